@@ -5,6 +5,7 @@
 
 #include "core/Vector2Extensions.h"
 #include "engine/base/Random.h"
+#include "engine/core/Transform.h"
 
 namespace popshop {
 
@@ -65,6 +66,11 @@ engine::Vector3 Vector3Extensions::RandomInsideCone(Vector3 v, Vector3 up, Vecto
     const float tilt = engine::Random::Range(0.f, conicAngle);
     const Vector3 tilted = engine::Quaternion::AngleAxis(tilt, up) * v;
     return engine::Quaternion::AngleAxis(spin, forward) * tilted;
+}
+
+engine::Vector3 Vector3Extensions::RandomInsideCone(Vector3 v, const engine::Transform& transform, float conicAngle) {
+    return RandomInsideCone(v, transform.TransformDirection(Vector3::up()), transform.TransformDirection(Vector3::forward()),
+                            conicAngle);
 }
 
 }  // namespace popshop

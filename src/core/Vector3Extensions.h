@@ -4,6 +4,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace popshop {
 
 class Vector3Extensions {
@@ -69,6 +73,8 @@ public:
 
     // v tilted about up by a random angle in 0..conicAngle, then spun about forward by 0..360.
     static Vector3 RandomInsideCone(Vector3 v, Vector3 up, Vector3 forward, float conicAngle);
+    // The same about the transform's up and forward directions.
+    static Vector3 RandomInsideCone(Vector3 v, const engine::Transform& transform, float conicAngle);
 
 private:
     static float Square(float f) { return f * f; }
