@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -85,7 +85,7 @@ void PreferenceStore::Load() {
     const std::filesystem::path temp = AtomicWriteTempPath(file_);
     std::error_code ec;
     if (std::filesystem::exists(temp, ec)) {
-        platform_log::Warning(fmt::format("preferences: {} is left from an interrupted save; using the last saved file",
+        Log::Warning(fmt::format("preferences: {} is left from an interrupted save; using the last saved file",
                                           temp.string()));
         std::filesystem::remove(temp, ec);
     }
@@ -106,12 +106,12 @@ void PreferenceStore::Load() {
 
     MovedAside moved = MoveAsideAsCorrupt(file_);
     if (!moved.movedTo.empty()) {
-        platform_log::Error(fmt::format("preferences: {} is damaged ({}); kept as {}, starting with empty preferences",
+        Log::Error(fmt::format("preferences: {} is damaged ({}); kept as {}, starting with empty preferences",
                                         file_.string(), why, moved.movedTo.string()));
     } else {
         writeBlockedReason_ = fmt::format("{} is damaged ({}) and could not be moved aside ({})", file_.string(), why,
                                           moved.status.message);
-        platform_log::Error(fmt::format("preferences: {}; it will not be overwritten", writeBlockedReason_));
+        Log::Error(fmt::format("preferences: {}; it will not be overwritten", writeBlockedReason_));
     }
 }
 
@@ -183,14 +183,14 @@ FileStatus PreferenceStore::Save() {
     if (file_.empty() || !dirty_) return FileStatus::Ok();
     if (!writeBlockedReason_.empty()) {
         FileStatus status = FileStatus::Failure(EEXIST, "preferences not saved: " + writeBlockedReason_);
-        platform_log::Error(status.message);
+        Log::Error(status.message);
         return status;
     }
     FileStatus status = WriteFileAtomically(file_, Serialize());
     if (status.ok()) {
         dirty_ = false;
     } else {
-        platform_log::Error("preferences not saved: " + status.message);
+        Log::Error("preferences not saved: " + status.message);
     }
     return status;
 }

@@ -1,5 +1,5 @@
-// Test helpers for the platform layer: a temp folder removed afterwards, captured log lines,
-// and small file helpers.
+// Test helpers for the platform layer: a temp folder removed afterwards, an injected file
+// failure, and small file helpers.
 #pragma once
 
 #include <stdlib.h>
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/PlatformLog.h"
 
 namespace platform_test {
 
@@ -59,36 +58,5 @@ inline std::string ReadText(const std::filesystem::path& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// Collects every log line while alive.
-class CapturedLog {
-public:
-    CapturedLog() {
-        previous_ = engine::platform_log::SetSink(
-            [this](engine::platform_log::Level level, std::string_view line) { lines.push_back({level, std::string(line)}); });
-    }
-    ~CapturedLog() { engine::platform_log::SetSink(previous_); }
-
-    bool Contains(const std::string& text) const {
-        for (const auto& line : lines) {
-            if (line.text.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-    int Count(engine::platform_log::Level level) const {
-        int count = 0;
-        for (const auto& line : lines) count += line.level == level;
-        return count;
-    }
-
-    struct Line {
-        engine::platform_log::Level level;
-        std::string text;
-    };
-    std::vector<Line> lines;
-
-private:
-    engine::platform_log::Sink previous_;
-};
 
 }  // namespace platform_test

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -13,12 +14,18 @@
 namespace {
 
 using engine::PreferenceStore;
-using engine::platform_log::Level;
-using platform_test::CapturedLog;
+using engine::LogCapture;
+using engine::LogLevel;
 using platform_test::ReadText;
 using platform_test::ScopedFileFault;
 using platform_test::TempFolder;
 using platform_test::WriteText;
+
+int ErrorCount(const LogCapture& log) {
+    int count = 0;
+    for (const auto& entry : log.Entries()) count += entry.level == LogLevel::Error;
+    return count;
+}
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -133,7 +140,7 @@ TEST_F(PreferenceStoreTest, ACrashMidSaveLeavesTheLastSavedStore) {
         SCOPED_TRACE(name);
         SaveOldStore();
         WriteText(engine::AtomicWriteTempPath(File()), leftover);
-        CapturedLog log;
+        LogCapture log;
         PreferenceStore store(File());
         ExpectOldStore(store);
         EXPECT_TRUE(log.Contains("interrupted save"));
@@ -149,10 +156,10 @@ TEST_F(PreferenceStoreTest, AFailedSaveKeepsTheOldFileAndTheNewValues) {
         store.SetInt("coins", 500);
         {
             ScopedFileFault fault({step, ENOSPC});
-            CapturedLog log;
+            LogCapture log;
             engine::FileStatus status = store.Save();
             EXPECT_TRUE(status.IsDiskFull());
-            EXPECT_EQ(log.Count(Level::Error), 1);
+            EXPECT_EQ(ErrorCount(log), 1);
         }
         EXPECT_EQ(store.GetInt("coins"), 500);
         EXPECT_TRUE(store.HasUnsavedChanges());
@@ -183,10 +190,10 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsMovedAsideAndReported) {
         TempFolder folder;
         const auto file = folder / "preferences.json";
         WriteText(file, content);
-        CapturedLog log;
+        LogCapture log;
         PreferenceStore store(file);
         EXPECT_FALSE(store.HasKey("k"));
-        ASSERT_EQ(log.Count(Level::Error), 1);
+        ASSERT_EQ(ErrorCount(log), 1);
         EXPECT_TRUE(log.Contains(".corrupt"));
         EXPECT_FALSE(log.Contains("hunter2")) << "the log never quotes stored values";
 
@@ -206,7 +213,7 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
     std::optional<PreferenceStore> store;
     {
         ScopedFileFault fault({engine::FileStep::MoveAside, EACCES});
-        CapturedLog log;
+        LogCapture log;
         store.emplace(File());
         EXPECT_TRUE(log.Contains("will not be overwritten"));
     }
