@@ -62,7 +62,8 @@ Values ParseValues(const std::string& text) {
     Values values;
     for (const auto& [key, entry] : root["values"].items()) {
         if (!entry.is_object() || entry.size() != 1) Damaged(fmt::format("the entry \"{}\" has no single value", key));
-        const auto& [type, value] = *entry.items().begin();
+        const std::string& type = entry.begin().key();
+        const json& value = entry.begin().value();
         if (type == "int" && value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
             value <= std::numeric_limits<int>::max()) {
             values[key] = value.get<int>();
