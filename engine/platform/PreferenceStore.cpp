@@ -171,13 +171,14 @@ void PreferenceStore::DeleteAll() {
 }
 
 std::string PreferenceStore::Serialize() const {
-    json values = json::object();
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
         else if (const float* f = std::get_if<float>(&value)) values[key] = {{"float", FloatToJson(*f)}};
         else values[key] = {{"string", std::get<std::string>(value)}};
     }
-    return json{{"version", kFormatVersion}, {"values", std::move(values)}}.dump(1) + "\n";
+    nlohmann::ordered_json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
+    return root.dump(1) + "\n";
 }
 
 FileStatus PreferenceStore::Save() {
