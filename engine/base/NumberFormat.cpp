@@ -75,8 +75,8 @@ Decimal FromFloating(double value, int precision) {
     Decimal d;
     if (value == 0) return d;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 40);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 40);
     const std::string_view text(buffer, result.ptr - buffer);
     const size_t e = text.find('e');
     d.negative = value < 0;
@@ -207,7 +207,8 @@ int FloatPrecision(Kind kind) { return kind == Kind::Float ? 7 : 15; }
 int FloatMaxPrecision(Kind kind) { return kind == Kind::Float ? 9 : 17; }
 
 Decimal DigitsOf(const Value& v, int floatPrecision) {
-    return IsInteger(v.kind) ? FromInteger(v.negative, v.magnitude) : FromFloating(v.floating, floatPrecision);
+    return IsInteger(v.kind) ? FromInteger(v.negative, v.magnitude)
+                             : FromFloating(v.floating, floatPrecision);
 }
 
 // "R": the shortest of the usual and the longest precision that reads back as the same value.
@@ -369,7 +370,9 @@ std::string FormatCustom(const Value& v, std::string_view format) {
     const auto sections = Sections(format);
     Decimal d = DigitsOf(v, FloatPrecision(v.kind));
     // Negative values take the second section, zero the third; an empty one falls back to the first.
-    auto pick = [&](size_t wanted) { return wanted < sections.size() && !sections[wanted].empty() ? wanted : 0; };
+    auto pick = [&](size_t wanted) {
+        return wanted < sections.size() && !sections[wanted].empty() ? wanted : 0;
+    };
     size_t section = d.digits.empty() ? pick(2) : d.negative ? pick(1) : 0;
     Layout l;
     while (true) {
@@ -461,7 +464,8 @@ std::string FormatCustom(const Value& v, std::string_view format) {
                         ++minDigits;
                         ++i;
                     }
-                    AppendExponent(out, d.digits.empty() ? 0 : d.scale - l.decimalPos, c, std::min(minDigits, 10), plus);
+                    AppendExponent(out, d.digits.empty() ? 0 : d.scale - l.decimalPos, c,
+                                   std::min(minDigits, 10), plus);
                     scientific = false;
                 } else {
                     out += c;
@@ -507,11 +511,23 @@ Value FloatingValue(double value, Kind kind) {
 
 }  // namespace
 
-std::string FormatNumber(int32_t value, std::string_view format) { return Format(SignedValue(value, Kind::Int32), format); }
-std::string FormatNumber(int64_t value, std::string_view format) { return Format(SignedValue(value, Kind::Int64), format); }
-std::string FormatNumber(uint32_t value, std::string_view format) { return Format(UnsignedValue(value, Kind::UInt32), format); }
-std::string FormatNumber(uint64_t value, std::string_view format) { return Format(UnsignedValue(value, Kind::UInt64), format); }
-std::string FormatNumber(float value, std::string_view format) { return Format(FloatingValue(value, Kind::Float), format); }
-std::string FormatNumber(double value, std::string_view format) { return Format(FloatingValue(value, Kind::Double), format); }
+std::string FormatNumber(int32_t value, std::string_view format) {
+    return Format(SignedValue(value, Kind::Int32), format);
+}
+std::string FormatNumber(int64_t value, std::string_view format) {
+    return Format(SignedValue(value, Kind::Int64), format);
+}
+std::string FormatNumber(uint32_t value, std::string_view format) {
+    return Format(UnsignedValue(value, Kind::UInt32), format);
+}
+std::string FormatNumber(uint64_t value, std::string_view format) {
+    return Format(UnsignedValue(value, Kind::UInt64), format);
+}
+std::string FormatNumber(float value, std::string_view format) {
+    return Format(FloatingValue(value, Kind::Float), format);
+}
+std::string FormatNumber(double value, std::string_view format) {
+    return Format(FloatingValue(value, Kind::Double), format);
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ namespace {
 // A game value with its own text, as a large-number type would have.
 struct Badge {
     int level;
-    std::string ToString(std::string_view format) const { return "Lv" + Format(format.empty() ? "{0}" : "{0:" + std::string(format) + "}", level); }
+    std::string ToString(std::string_view format) const {
+        return "Lv" + Format(format.empty() ? "{0}" : "{0:" + std::string(format) + "}", level);
+    }
 };
 }  // namespace
 
