@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/CompositeFormat.h"
+#include "engine/base/Random.h"
 
 using engine::Format;
 using engine::FormatError;
@@ -48,4 +49,32 @@ TEST(CompositeFormat, MalformedFormatsAndMissingArgumentsThrow) {
     EXPECT_THROW(Format("{0:D2}", 1.5), FormatError);
     EXPECT_THROW(Format("{0:hh:mm}", engine::TimeSpan(1, 2, 0)), FormatError);
     EXPECT_THROW(Format("{0}"), FormatError);
+}
+
+// Localisation texts reach the formatter unchecked: any jumble of format characters either formats
+// or throws FormatError, for every kind of argument.
+TEST(CompositeFormat, ArbitraryFormatStringsOnlyEverThrowFormatError) {
+    constexpr std::string_view alphabet = "{}{}0123,:-;.#%'\"\\EeDdXxFNGRhmsfyMHtzK ";
+    engine::RandomGenerator random(2024);
+    const engine::DateTime day(2026, 3, 7, 9, 5, 0);
+    const engine::TimeSpan span(1, 2, 3);
+    int formatted = 0;
+    for (int i = 0; i < 20000; ++i) {
+        // Half the cases are one well-formed item around a jumbled pattern, to reach every
+        // argument's own pattern reader.
+        const bool item = i % 2 == 0;
+        std::string format = item ? "{" + std::to_string(random.Next(0, 7)) + ":" : "";
+        const int length = random.Next(1, 14);
+        for (int c = 0; c < length; ++c) {
+            const char next = alphabet[random.Next(item ? 4 : 0, static_cast<int>(alphabet.size()))];
+            format += next;
+        }
+        if (item) format += "}";
+        try {
+            Format(format, -1234.5678, 42, 0.5f, span, day, int64_t{-7}, "text");
+            ++formatted;
+        } catch (const FormatError&) {
+        }
+    }
+    EXPECT_GT(formatted, 100);
 }
