@@ -14,6 +14,7 @@ std::string FormatArg::ToString(std::string_view format) const {
         case Type::Float: return FormatNumber(static_cast<float>(floating_), format);
         case Type::Double: return FormatNumber(floating_, format);
         case Type::Text: return std::string(text_);
+        case Type::Char: return std::string(1, static_cast<char>(signed_));
         case Type::Bool: return signed_ ? "True" : "False";
         case Type::Span: return TimeSpan(signed_).ToString(format);
         case Type::Date: return date_->ToString(format);

@@ -21,7 +21,7 @@ concept HasFormattedText = requires(const T& value, std::string_view format) {
 
 class FormatArg {
 public:
-    enum class Type { Int32, Int64, UInt32, UInt64, Float, Double, Text, Bool, Span, Date, Custom };
+    enum class Type { Int32, Int64, UInt32, UInt64, Float, Double, Text, Char, Bool, Span, Date, Custom };
 
     template <std::integral T>
     FormatArg(T value) {  // NOLINT: implicit by design
@@ -29,9 +29,8 @@ public:
             type_ = Type::Bool;
             signed_ = value;
         } else if constexpr (std::is_same_v<T, char>) {
-            type_ = Type::Text;
-            char_ = value;
-            text_ = std::string_view(&char_, 1);
+            type_ = Type::Char;
+            signed_ = value;
         } else if constexpr (std::is_signed_v<T>) {
             type_ = sizeof(T) <= 4 ? Type::Int32 : Type::Int64;
             signed_ = value;
@@ -63,7 +62,6 @@ private:
     int64_t signed_ = 0;
     uint64_t unsigned_ = 0;
     double floating_ = 0;
-    char char_ = 0;
     std::string_view text_;
     const DateTime* date_ = nullptr;
     const void* custom_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Random.h"
@@ -31,6 +32,9 @@ TEST(CompositeFormat, ItemsTakeIndexAlignmentAndFormat) {
     EXPECT_EQ(Format("{0} {1}", 0.5f, 0.1), "0.5 0.1");
     EXPECT_EQ(Format("{0} {1}", true, 'x'), "True x");
     EXPECT_EQ(Format("no items"), "no items");
+    // A list of arguments built ahead (copied into the vector) formats the same.
+    const std::vector<engine::FormatArg> args{engine::FormatArg('x'), engine::FormatArg(3)};
+    EXPECT_EQ(engine::FormatList("{0}{1}", args), "x3");
     EXPECT_EQ(Format("100% %s %n"), "100% %s %n");
 }
 
