@@ -130,6 +130,23 @@ TEST(DateTime, ConvertsThroughTheSystemZone) {
     EXPECT_EQ(DateTime(DateTime::MaxTicks, DateTimeKind::Utc).ToLocalTime().Ticks(), DateTime::MaxTicks);
 }
 
+TEST(DateTime, SummerTimeOffsetsComeFromTheInstant) {
+    TimeZoneScope london("Europe/London");
+    struct Case { DateTime local; DateTime utc; const char* xml; };
+    const Case cases[] = {
+        {DateTime(2026, 7, 1, 12, 0, 0, 0, DateTimeKind::Local), DateTime(2026, 7, 1, 11, 0, 0),
+         "2026-07-01T12:00:00+01:00"},
+        {DateTime(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Local), DateTime(2026, 1, 1, 12, 0, 0),
+         "2026-01-01T12:00:00+00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.local.ToUniversalTime(), c.utc) << c.xml;
+        EXPECT_EQ(DateTime::FromBinary(c.local.ToBinary()), c.local) << c.xml;
+        EXPECT_EQ(c.local.ToXmlString(), c.xml);
+        EXPECT_EQ(DateTime::FromXmlString(c.xml), c.local);
+    }
+}
+
 TEST(DateTime, XmlTextForEachKind) {
     TimeZoneScope tokyo("Asia/Tokyo");
     struct Case {
@@ -173,6 +190,8 @@ TEST(DateTime, XmlTextWithAnotherOffsetReadsAsTheSameInstantInLocalTime) {
 }
 
 TEST(DateTime, XmlTextRejectsMalformedInput) {
+    // In UTC the last text names an instant before year 1.
+    TimeZoneScope utc("UTC");
     for (const char* text : {"", "2026-12-27", "2026-12-27T03:04", "2026-13-01T00:00:00",
                              "2026-02-30T00:00:00", "2026-12-27T24:00:00", "2026-12-27T03:04:05.",
                              "2026-12-27T03:04:05Zx", "2026-12-27T03:04:05+9:00", "2026-12-27T03:04:05+15:00",
