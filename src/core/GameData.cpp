@@ -214,20 +214,20 @@ void GameData::FinishTutorial() {
     kitchenRefreshTime = GameClock::UtcNowBinary();
 }
 
-int64_t GameData::GetDailyMissionLimitTime() const {
-    const int64_t offset = Const::DailyMissionResetOffset * ticks::PerHour;
-    const int64_t local = GameClock::ToLocalTicks(GameClock::BinaryToUtcTicks(lastDailyMissionSetTime));
-    const int64_t reset = GameClock::DateOf(local + offset) + ticks::PerDay - offset;
-    return reset - GameClock::LocalNowTicks();
+engine::TimeSpan GameData::GetDailyMissionLimitTime() const {
+    const double offset = Const::DailyMissionResetOffset;
+    const auto local = engine::DateTime::FromBinary(lastDailyMissionSetTime).ToLocalTime();
+    const auto reset = local.AddHours(offset).Date().AddDays(1).AddHours(-offset);
+    return reset - GameClock::LocalNow();
 }
 
-int64_t GameData::CalcLimitTime(int64_t timeBinary, int offsetHours) {
-    const int64_t local = GameClock::ToLocalTicks(GameClock::BinaryToUtcTicks(timeBinary));
-    const int64_t reset = GameClock::DateOf(local) + ticks::PerDay + offsetHours * ticks::PerHour;
-    return reset - GameClock::LocalNowTicks();
+engine::TimeSpan GameData::CalcLimitTime(int64_t timeBinary, int offsetHours) {
+    const auto local = engine::DateTime::FromBinary(timeBinary).ToLocalTime();
+    const auto reset = local.Date().AddDays(1).AddHours(offsetHours);
+    return reset - GameClock::LocalNow();
 }
 
-int64_t GameData::GetScrollGameLimitTime() const {
+engine::TimeSpan GameData::GetScrollGameLimitTime() const {
     return CalcLimitTime(ScrollGameLastPlayTime, Const::ScrollGameDailyResetOffsetHours);
 }
 

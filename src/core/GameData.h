@@ -14,6 +14,7 @@
 #include "field/PlantLineData.h"
 #include "field/ProductStockData.h"
 #include "field/StorageTank.h"
+#include "engine/base/TimeSpan.h"
 
 namespace popshop {
 
@@ -182,10 +183,10 @@ public:
     void InitTank();
     void FinishTutorial();
 
-    // Ticks left until the next reset (0 or less: due).
-    int64_t GetDailyMissionLimitTime() const;
-    static int64_t CalcLimitTime(int64_t timeBinary, int offsetHours);
-    int64_t GetScrollGameLimitTime() const;
+    // Time left until the next reset (zero or less: due), measured on the local clock.
+    engine::TimeSpan GetDailyMissionLimitTime() const;
+    static engine::TimeSpan CalcLimitTime(int64_t timeBinary, int offsetHours);
+    engine::TimeSpan GetScrollGameLimitTime() const;
 
     bool operator==(const GameData&) const = default;
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 #include <sstream>
+#include <algorithm>
+#include <span>
 #include <type_traits>
 
 #include <pugixml.hpp>
@@ -40,24 +42,35 @@ std::string_view Trimmed(const pugi::xml_node& node) {
     return text;
 }
 
-// Walks an element's children in document order, the way the data-contract reader does: a
-// member is found only after the ones before it; unknown or out-of-order elements are skipped.
+// Walks an element's children in document order, the way the data-contract reader does: each
+// element is matched against the members after the last one read, so a member that turns up
+// behind a later one is skipped, as are unknown elements. `known` lists the member names in
+// ordinal order.
 class ChildReader {
 public:
-    explicit ChildReader(pugi::xml_node parent) : next_(parent.first_child()) {}
+    ChildReader(pugi::xml_node parent, std::span<const std::string_view> known)
+        : next_(parent.first_child()), known_(known) {}
 
     pugi::xml_node Take(std::string_view name) {
         for (auto node = next_; node; node = node.next_sibling()) {
-            if (node.type() == pugi::node_element && LocalName(node) == name) {
+            if (node.type() != pugi::node_element) continue;
+            const std::string_view local = LocalName(node);
+            if (local == name) {
                 next_ = node.next_sibling();
                 return IsNil(node) ? pugi::xml_node() : node;
             }
+            if (local > name && std::binary_search(known_.begin(), known_.end(), local)) {
+                next_ = node;  // a later member: this one is absent
+                return {};
+            }
         }
+        next_ = {};
         return {};
     }
 
 private:
     pugi::xml_node next_;
+    std::span<const std::string_view> known_;
 };
 
 template <class E>
@@ -125,7 +138,16 @@ struct Codec<int> {
 template <>
 struct Codec<int64_t> {
     static void Write(pugi::xml_node node, int64_t value) { node.text().set(static_cast<long long>(value)); }
-    static void Read(pugi::xml_node node, int64_t& value) { value = ParseInteger<int64_t>(node); }
+    // Every long of the record is a date-time in binary form: one that cannot be decoded would
+    // fail later inside a feature, so it fails the load here.
+    static void Read(pugi::xml_node node, int64_t& value) {
+        value = ParseInteger<int64_t>(node);
+        try {
+            engine::DateTime::FromBinary(value);
+        } catch (const std::exception&) {
+            Fail(std::string(LocalName(node)) + ": not a date-time in binary form");
+        }
+    }
 };
 template <>
 struct Codec<bool> {
@@ -143,12 +165,10 @@ struct Codec<std::string> {
     static void Read(pugi::xml_node node, std::string& value) { value = node.text().get(); }
 };
 template <>
-struct Codec<DateTimeValue> {
-    static void Write(pugi::xml_node node, DateTimeValue value) {
-        node.text().set(GameClock::ToXmlDateTime(value).c_str());
-    }
-    static void Read(pugi::xml_node node, DateTimeValue& value) {
-        auto parsed = GameClock::FromXmlDateTime(Trimmed(node));
+struct Codec<engine::DateTime> {
+    static void Write(pugi::xml_node node, engine::DateTime value) { node.text().set(value.ToXmlString().c_str()); }
+    static void Read(pugi::xml_node node, engine::DateTime& value) {
+        auto parsed = engine::DateTime::FromXmlString(Trimmed(node));
         if (!parsed) Fail(std::string(LocalName(node)) + ": not an xs:dateTime");
         value = *parsed;
     }
@@ -243,6 +263,7 @@ void ReadField(ChildReader& fields, const char* name, T& value) {
 
 template <>
 struct RecordCodec<ProductStockData> {
+    static constexpr std::string_view kFields[] = {"FlavorId", "Rarity", "Stock"};
     static constexpr const char* kName = "ProductStockData";
     static void Write(pugi::xml_node n, const ProductStockData& r) {
         WriteField(n, "FlavorId", r.FlavorId);
@@ -257,6 +278,7 @@ struct RecordCodec<ProductStockData> {
 };
 template <>
 struct RecordCodec<StorageTank> {
+    static constexpr std::string_view kFields[] = {"Capacity", "FlavorId", "Stocks"};
     static constexpr const char* kName = "StorageTank";
     static void Write(pugi::xml_node n, const StorageTank& r) {
         WriteField(n, "Capacity", r.Capacity);
@@ -271,6 +293,7 @@ struct RecordCodec<StorageTank> {
 };
 template <>
 struct RecordCodec<PlantLineData> {
+    static constexpr std::string_view kFields[] = {"Level", "Type"};
     static constexpr const char* kName = "PlantLineData";
     static void Write(pugi::xml_node n, const PlantLineData& r) {
         WriteField(n, "Level", r.Level);
@@ -283,6 +306,7 @@ struct RecordCodec<PlantLineData> {
 };
 template <>
 struct RecordCodec<SeedlingData> {
+    static constexpr std::string_view kFields[] = {"FirstTime", "Level", "Period"};
     static constexpr const char* kName = "SeedlingData";
     static void Write(pugi::xml_node n, const SeedlingData& r) {
         WriteField(n, "FirstTime", r.FirstTime);
@@ -297,6 +321,7 @@ struct RecordCodec<SeedlingData> {
 };
 template <>
 struct RecordCodec<SeedlingProgressData> {
+    static constexpr std::string_view kFields[] = {"Seedlings", "type"};
     static constexpr const char* kName = "SeedlingProgressData";
     static void Write(pugi::xml_node n, const SeedlingProgressData& r) {
         WriteField(n, "Seedlings", r.Seedlings);
@@ -309,6 +334,7 @@ struct RecordCodec<SeedlingProgressData> {
 };
 template <>
 struct RecordCodec<MaterialData> {
+    static constexpr std::string_view kFields[] = {"Amount", "Id"};
     static constexpr const char* kName = "MaterialData";
     static void Write(pugi::xml_node n, const MaterialData& r) {
         WriteField(n, "Amount", r.Amount);
@@ -321,6 +347,7 @@ struct RecordCodec<MaterialData> {
 };
 template <>
 struct RecordCodec<BulkOrderResultData> {
+    static constexpr std::string_view kFields[] = {"Number", "Rarity"};
     static constexpr const char* kName = "BulkOrderResultData";
     static void Write(pugi::xml_node n, const BulkOrderResultData& r) {
         WriteField(n, "Number", r.Number);
@@ -333,6 +360,7 @@ struct RecordCodec<BulkOrderResultData> {
 };
 template <>
 struct RecordCodec<ScrollGameScoreData> {
+    static constexpr std::string_view kFields[] = {"Id", "Score"};
     static constexpr const char* kName = "ScrollGameScoreData";
     static void Write(pugi::xml_node n, const ScrollGameScoreData& r) {
         WriteField(n, "Id", r.Id);
@@ -345,6 +373,7 @@ struct RecordCodec<ScrollGameScoreData> {
 };
 template <>
 struct RecordCodec<ShopCustomizeSettings> {
+    static constexpr std::string_view kFields[] = {"Cart", "Decoration1", "Decoration2", "SignBoard", "Stock"};
     static void Write(pugi::xml_node n, const ShopCustomizeSettings& r) {
         WriteField(n, "Cart", r.Cart);
         WriteField(n, "Decoration1", r.Decoration1);
@@ -371,7 +400,7 @@ struct Codec<R> {
     static void Write(pugi::xml_node node, const R& value) { RecordCodec<R>::Write(node, value); }
     static void Read(pugi::xml_node node, R& value) {
         value = Zero();
-        ChildReader fields(node);
+        ChildReader fields(node, RecordCodec<R>::kFields);
         RecordCodec<R>::Read(fields, value);
     }
     static R Zero() {
@@ -497,6 +526,15 @@ const std::vector<Member>& Members() {
     return members;
 }
 
+const std::vector<std::string_view>& MemberNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> list;
+        for (const auto& member : Members()) list.push_back(member.name);
+        return list;
+    }();
+    return names;
+}
+
 struct StringWriter : pugi::xml_writer {
     std::string text;
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
@@ -527,7 +565,7 @@ GameData XmlToGameData(std::string_view xml) {
     if (LocalName(root) != "GameData") Fail("the root element is not GameData");
     GameData data = GameData::Zeroed();
     data.ShopCustomizeSettings = ShopCustomizeSettings{};  // absent: a new one with the default items
-    ChildReader fields(root);
+    ChildReader fields(root, MemberNames());
     for (const auto& member : Members())
         if (auto node = fields.Take(member.name)) member.read(node, data);
     return data;

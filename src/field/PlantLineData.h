@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/GameClock.h"
+#include "engine/base/DateTime.h"
 
 namespace popshop {
 
@@ -21,12 +21,12 @@ struct PlantLineData {
 };
 
 struct SeedlingData {
-    DateTimeValue FirstTime;  // local clock reading at planting
+    engine::DateTime FirstTime;  // local clock reading at planting
     CornFieldRank Level = CornFieldRank::Rank1;
     int Period = 0;  // seconds from planting to ripeness
 
     SeedlingData() = default;
-    SeedlingData(DateTimeValue firstTime, int period, CornFieldRank level)
+    SeedlingData(engine::DateTime firstTime, int period, CornFieldRank level)
         : FirstTime(firstTime), Level(level), Period(period) {}
     bool operator==(const SeedlingData&) const = default;
 };
