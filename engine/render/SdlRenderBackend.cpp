@@ -64,6 +64,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::CreateFrameTexture() {
+    if (!white_) white_ = std::make_unique<Texture2D>(1, 1, Rgba8{255, 255, 255, 255});
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!frame_) Fail("SDL frame texture");
@@ -131,34 +132,30 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Texture2D& texture) {
     return cached.texture;
 }
 
-void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-    SDL_RenderSetClipRect(renderer_, &r);
-}
-
 void SdlRenderBackend::Draw(const DrawList& list) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-    int vertexCount = static_cast<int>(list.vertices().size());
-    for (const DrawCommand& command : list.commands()) {
-        if (command.clip && (command.clip->width <= 0 || command.clip->height <= 0)) continue;
-        SetClip(command.clip);
-        SDL_Texture* texture = nullptr;
-        if (command.texture) {
-            texture = TextureFor(*command.texture);
-            if (!texture) continue;
-            SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(command.blend));
-        }
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.indices().data() + command.firstIndex,
-                           static_cast<int>(command.indexCount));
-    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    std::span<const Vertex> all(list.vertices());
+    for (const DrawCommand& command : list.commands()) {
+        // Untextured triangles go through a white texture: the software renderer's untextured
+        // path does not honour every blend mode.
+        SDL_Texture* texture = TextureFor(command.texture ? *command.texture : *white_);
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
+        std::span<const int> indices(list.indices().data() + command.firstIndex, command.indexCount);
+        const std::vector<Vertex>* vertices = &list.vertices();
+        if (command.clip) {
+            // Clipped on the CPU: the software renderer drops triangles that cross a clip rect.
+            clippedVertices_.clear();
+            clippedIndices_.clear();
+            ClipTriangles(all, indices, *command.clip, clippedVertices_, clippedIndices_);
+            vertices = &clippedVertices_;
+            indices = clippedIndices_;
+        }
+        if (indices.empty()) continue;
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices->data()),
+                           static_cast<int>(vertices->size()), indices.data(), static_cast<int>(indices.size()));
+    }
 }
 
 void SdlRenderBackend::BeginTarget(Texture2D& target) {
