@@ -73,16 +73,19 @@ public:
 
 private:
     friend class Runtime;
+    friend class Object;
     friend class Lifecycle;
     friend class Scene;
     friend class Transform;
     GameObject();
+    static GameObject& CreateIn(Scene& scene, std::string name, Transform* parent);
 
     // Links a freshly made component in (registry id, owner) and runs its lifecycle.
     Component& Attach(std::unique_ptr<Component> component);
     Component& ReplaceTransform(std::unique_ptr<Transform> replacement);
     static const GameObject* ParentObject(const GameObject& object);
-    void CollectInChildren(bool includeInactive, bool (*visit)(Component&, void*), void* context) const;
+    // True when the visitor asked to stop.
+    bool CollectInChildren(bool includeInactive, bool (*visit)(Component&, void*), void* context) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -132,29 +135,14 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    CollectInChildren(
-        includeInactive,
-        [](Component& c, void* ctx) {
-            if (auto* t = dynamic_cast<T*>(&c)) {
-                *static_cast<T**>(ctx) = t;
-                return true;
-            }
-            return false;
-        },
-        &found);
+    CollectInChildren(includeInactive, &detail::TakeFirst<T>, &found);
     return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren(
-        includeInactive,
-        [](Component& c, void* ctx) {
-            if (auto* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
-            return false;
-        },
-        &found);
+    CollectInChildren(includeInactive, &detail::TakeAll<T>, &found);
     return found;
 }
 
