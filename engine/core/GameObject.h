@@ -135,29 +135,14 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    CollectInChildren(
-        includeInactive,
-        [](Component& c, void* ctx) {
-            if (auto* t = dynamic_cast<T*>(&c)) {
-                *static_cast<T**>(ctx) = t;
-                return true;
-            }
-            return false;
-        },
-        &found);
+    CollectInChildren(includeInactive, &detail::TakeFirst<T>, &found);
     return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren(
-        includeInactive,
-        [](Component& c, void* ctx) {
-            if (auto* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
-            return false;
-        },
-        &found);
+    CollectInChildren(includeInactive, &detail::TakeAll<T>, &found);
     return found;
 }
 

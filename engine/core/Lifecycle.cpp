@@ -28,14 +28,15 @@ std::vector<Handle<Component>> ComponentHandles(const GameObject& g) {
 }
 }  // namespace
 
-void Lifecycle::Call(Component& component, const char* what, const std::function<void()>& call) {
-    std::string objectName = component.gameObject().name();
+void Lifecycle::ReportFailure(ObjectId component, const char* what, std::exception_ptr error) {
+    auto* c = static_cast<Component*>(detail::ResolveObject(component));
+    std::string where = c ? c->gameObject().name() : "a destroyed object";
     try {
-        call();
+        std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + objectName + " failed: " + e.what());
+        Log::Error(std::string(what) + " of " + where + " failed: " + e.what());
     } catch (...) {
-        Log::Error(std::string(what) + " of " + objectName + " failed with an unknown error");
+        Log::Error(std::string(what) + " of " + where + " failed with an unknown error");
     }
 }
 

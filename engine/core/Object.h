@@ -84,34 +84,32 @@ private:
 namespace detail {
 // Walks every component in find order; stops when the visitor returns true.
 void ForEachComponentInFindOrder(bool includeInactive, bool (*visit)(Component&, void*), void* context);
+
+// Visitors for the walks above: keep the first T (context: T**) or every T (std::vector<T*>*).
+template <class T>
+bool TakeFirst(Component& c, void* context) {
+    T* t = dynamic_cast<T*>(&c);
+    if (t) *static_cast<T**>(context) = t;
+    return t != nullptr;
+}
+template <class T>
+bool TakeAll(Component& c, void* context) {
+    if (T* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(context)->push_back(t);
+    return false;
+}
 }  // namespace detail
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
     T* found = nullptr;
-    detail::ForEachComponentInFindOrder(
-        includeInactive,
-        [](Component& c, void* ctx) {
-            if (auto* t = dynamic_cast<T*>(&c)) {
-                *static_cast<T**>(ctx) = t;
-                return true;
-            }
-            return false;
-        },
-        &found);
+    detail::ForEachComponentInFindOrder(includeInactive, &detail::TakeFirst<T>, &found);
     return found;
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> found;
-    detail::ForEachComponentInFindOrder(
-        includeInactive,
-        [](Component& c, void* ctx) {
-            if (auto* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
-            return false;
-        },
-        &found);
+    detail::ForEachComponentInFindOrder(includeInactive, &detail::TakeAll<T>, &found);
     return found;
 }
 

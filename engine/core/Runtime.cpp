@@ -201,7 +201,7 @@ void Runtime::DestroyQueued() {
 // --- passes ---------------------------------------------------------------------------------
 
 template <class Call>
-void Runtime::ForEachLiveComponent(Call call) {
+void Runtime::ForEachLiveComponent(unsigned char skip, Call call) {
     // A snapshot in find order: objects made during the pass wait for the next one.
     snapshot_.clear();
     std::vector<Transform*> stack;
@@ -213,7 +213,8 @@ void Runtime::ForEachLiveComponent(Call call) {
             GameObject& g = t->gameObject();
             if (!g.activeInHierarchy_) continue;
             for (std::size_t i = 1; i < g.components_.size(); ++i)  // [0] is the transform
-                if (g.components_[i]->live_) snapshot_.push_back(g.components_[i]->instanceId());
+                if (g.components_[i]->live_ && !(g.components_[i]->skips_ & skip))
+                    snapshot_.push_back(g.components_[i]->instanceId());
             for (auto child = t->children_.rbegin(); child != t->children_.rend(); ++child) stack.push_back(*child);
         }
     }
@@ -236,7 +237,7 @@ void Runtime::FixedSteps(float unscaledDelta) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         RunPendingStarts();
-        ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachLiveComponent(Component::kSkipFixedUpdate, [](Component& c) { Lifecycle::Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         RunSystems(FramePhase::FixedStep);
         t.inFixedStep = false;
         routines_->RunFixedPass();
@@ -259,16 +260,16 @@ void Runtime::RunFrame(float unscaledDelta) {
     FixedSteps(unscaledDelta);
 
     RunPendingStarts();
-    ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "Update", [&] { c.Update(); }); });
+    ForEachLiveComponent(Component::kSkipUpdate, [](Component& c) { Lifecycle::Call(c, "Update", [&] { c.Update(); }); });
     RunSystems(FramePhase::Update);
     routines_->RunFramePass();
 
-    ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachLiveComponent(Component::kSkipLateUpdate, [](Component& c) { Lifecycle::Call(c, "LateUpdate", [&] { c.LateUpdate(); }); });
     RunSystems(FramePhase::LateUpdate);
 
     RunSystems(FramePhase::Render);
     RunSystems(FramePhase::AfterRender);
-    ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "OnAfterRender", [&] { c.OnAfterRender(); }); });
+    ForEachLiveComponent(Component::kSkipAfterRender, [](Component& c) { Lifecycle::Call(c, "OnAfterRender", [&] { c.OnAfterRender(); }); });
 
     routines_->RunEndOfFramePass();
     DestroyQueued();
@@ -277,19 +278,19 @@ void Runtime::RunFrame(float unscaledDelta) {
 void Runtime::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
-    ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLiveComponent(0, [](Component& c) { Lifecycle::Call(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void Runtime::NotifyPause(bool isPaused) {
     paused = isPaused;
     ForEachLiveComponent(
-        [&](Component& c) { Lifecycle::Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(isPaused); }); });
+        0, [&](Component& c) { Lifecycle::Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(isPaused); }); });
 }
 
 void Runtime::NotifyFocus(bool isFocused) {
     focused = isFocused;
     ForEachLiveComponent(
-        [&](Component& c) { Lifecycle::Call(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(isFocused); }); });
+        0, [&](Component& c) { Lifecycle::Call(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(isFocused); }); });
 }
 
 // --- systems --------------------------------------------------------------------------------

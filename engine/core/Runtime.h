@@ -110,8 +110,9 @@ private:
     void RunPendingStarts();
     void FixedSteps(float unscaledDelta);
     void DestroyQueued();
+    // Calls every live, started component (in find order) that has not opted out via `skip`.
     template <class Call>
-    void ForEachLiveComponent(Call call);
+    void ForEachLiveComponent(unsigned char skip, Call call);
 
     Clock& clock_;
     Runtime* previous_;
