@@ -70,9 +70,9 @@ int DateTime::DaysInMonth(int year, int month) {
 DateTime DateTime::SystemUtcNow() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return DateTime(UnixEpochTicks + static_cast<int64_t>(now.tv_sec) * TimeSpan::TicksPerSecond +
-                        now.tv_nsec / 100,
-                    DateTimeKind::Utc);
+    return DateTime(
+        UnixEpochTicks + static_cast<int64_t>(now.tv_sec) * TimeSpan::TicksPerSecond + now.tv_nsec / 100,
+        DateTimeKind::Utc);
 }
 
 // Days since 0001-01-01 split into 400-, 100-, 4- and 1-year cycles.

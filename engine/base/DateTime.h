@@ -27,8 +27,8 @@ public:
     // Throws std::out_of_range for ticks outside [MinTicks, MaxTicks].
     explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     // Throws std::out_of_range for a field outside its calendar range.
-    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+    DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+             DateTimeKind kind = DateTimeKind::Unspecified);
 
     static DateTime MinValue() { return DateTime(); }
     static DateTime MaxValue() { return DateTime(MaxTicks); }

@@ -15,9 +15,9 @@ using pattern::RunLength;
 
 constexpr std::array<const char*, 7> DayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                  "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 12> MonthNames = {"January", "February", "March",     "April",
-                                                    "May",     "June",     "July",      "August",
-                                                    "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> MonthNames = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 
 [[noreturn]] void BadFormat(std::string_view format) {
     throw FormatError("DateTime: bad format \"" + std::string(format) + "\"");

@@ -136,8 +136,7 @@ std::string Custom(const Parts& p, std::string_view format) {
                 if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat(format);
                 i += 1;
                 continue;
-            default:
-                BadFormat(format);
+            default: BadFormat(format);
         }
         i += run;
     }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "TimeZoneScope.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/FormatError.h"
-#include "TimeZoneScope.h"
 
 using engine::DateTime;
 using engine::DateTimeKind;
@@ -17,7 +17,10 @@ constexpr int64_t LocalBit = static_cast<int64_t>(0x8000000000000000ULL);
 }  // namespace
 
 TEST(DateTime, CalendarFieldsFromTicks) {
-    struct Case { int64_t ticks; int year, month, day, hour, minute, second, dayOfYear; };
+    struct Case {
+        int64_t ticks;
+        int year, month, day, hour, minute, second, dayOfYear;
+    };
     const Case cases[] = {
         {0, 1, 1, 1, 0, 0, 0, 1},
         {DateTime::UnixEpochTicks, 1970, 1, 1, 0, 0, 0, 1},
@@ -71,7 +74,10 @@ TEST(DateTime, ArithmeticRoundsToTheMillisecondAndKeepsTheKind) {
 }
 
 TEST(DateTime, BinaryFormOfUtcAndUnspecifiedRoundTrips) {
-    struct Case { DateTime value; int64_t binary; };
+    struct Case {
+        DateTime value;
+        int64_t binary;
+    };
     const DateTime utc(2026, 12, 27, 3, 4, 5, 678, DateTimeKind::Utc);
     const Case cases[] = {
         {DateTime::MinValue(), 0},
@@ -124,11 +130,32 @@ TEST(DateTime, ConvertsThroughTheSystemZone) {
     EXPECT_EQ(DateTime(DateTime::MaxTicks, DateTimeKind::Utc).ToLocalTime().Ticks(), DateTime::MaxTicks);
 }
 
+TEST(DateTime, SummerTimeOffsetsComeFromTheInstant) {
+    TimeZoneScope london("Europe/London");
+    struct Case { DateTime local; DateTime utc; const char* xml; };
+    const Case cases[] = {
+        {DateTime(2026, 7, 1, 12, 0, 0, 0, DateTimeKind::Local), DateTime(2026, 7, 1, 11, 0, 0),
+         "2026-07-01T12:00:00+01:00"},
+        {DateTime(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Local), DateTime(2026, 1, 1, 12, 0, 0),
+         "2026-01-01T12:00:00+00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.local.ToUniversalTime(), c.utc) << c.xml;
+        EXPECT_EQ(DateTime::FromBinary(c.local.ToBinary()), c.local) << c.xml;
+        EXPECT_EQ(c.local.ToXmlString(), c.xml);
+        EXPECT_EQ(DateTime::FromXmlString(c.xml), c.local);
+    }
+}
+
 TEST(DateTime, XmlTextForEachKind) {
     TimeZoneScope tokyo("Asia/Tokyo");
-    struct Case { DateTime value; const char* text; };
+    struct Case {
+        DateTime value;
+        const char* text;
+    };
     const Case cases[] = {
-        {DateTime(2026, 12, 27, 3, 4, 5, 0, DateTimeKind::Utc).AddTicks(1234567), "2026-12-27T03:04:05.1234567Z"},
+        {DateTime(2026, 12, 27, 3, 4, 5, 0, DateTimeKind::Utc).AddTicks(1234567),
+         "2026-12-27T03:04:05.1234567Z"},
         {DateTime(2026, 12, 27, 3, 4, 5, 500, DateTimeKind::Utc), "2026-12-27T03:04:05.5Z"},
         {DateTime(2026, 12, 27, 3, 4, 5, 0, DateTimeKind::Local), "2026-12-27T03:04:05+09:00"},
         {DateTime(2026, 12, 27, 3, 4, 5, 120), "2026-12-27T03:04:05.12"},
@@ -163,17 +190,22 @@ TEST(DateTime, XmlTextWithAnotherOffsetReadsAsTheSameInstantInLocalTime) {
 }
 
 TEST(DateTime, XmlTextRejectsMalformedInput) {
-    for (const char* text : {"", "2026-12-27", "2026-12-27T03:04", "2026-13-01T00:00:00", "2026-02-30T00:00:00",
-                             "2026-12-27T24:00:00", "2026-12-27T03:04:05.", "2026-12-27T03:04:05Zx",
-                             "2026-12-27T03:04:05+9:00", "2026-12-27T03:04:05+15:00", "26-12-27T03:04:05",
-                             "2026-12-27 03:04:05", "0001-01-01T00:00:00+01:00"})
+    // In UTC the last text names an instant before year 1.
+    TimeZoneScope utc("UTC");
+    for (const char* text : {"", "2026-12-27", "2026-12-27T03:04", "2026-13-01T00:00:00",
+                             "2026-02-30T00:00:00", "2026-12-27T24:00:00", "2026-12-27T03:04:05.",
+                             "2026-12-27T03:04:05Zx", "2026-12-27T03:04:05+9:00", "2026-12-27T03:04:05+15:00",
+                             "26-12-27T03:04:05", "2026-12-27 03:04:05", "0001-01-01T00:00:00+01:00"})
         EXPECT_FALSE(DateTime::FromXmlString(text)) << text;
 }
 
 TEST(DateTime, TextFormsInTheFixedCulture) {
     TimeZoneScope tokyo("Asia/Tokyo");
     const DateTime t(2026, 3, 7, 15, 4, 5, 60, DateTimeKind::Local);
-    struct Case { const char* format; const char* text; };
+    struct Case {
+        const char* format;
+        const char* text;
+    };
     const Case cases[] = {
         {"", "3/7/2026 3:04:05 PM"},
         {"G", "3/7/2026 3:04:05 PM"},

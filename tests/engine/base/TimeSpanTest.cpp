@@ -9,9 +9,16 @@
 using engine::TimeSpan;
 
 TEST(TimeSpan, FromSecondsRoundsToTheMillisecondHalvesAwayFromZero) {
-    struct Case { double seconds; int64_t milliseconds; };
-    for (auto [seconds, milliseconds] : {Case{1.0004, 1000}, {1.0005, 1001}, {-1.0005, -1001},
-                                         {0.0004999, 0}, {65.5, 65500}, {10799, 10799000}})
+    struct Case {
+        double seconds;
+        int64_t milliseconds;
+    };
+    for (auto [seconds, milliseconds] : {Case{1.0004, 1000},
+                                         {1.0005, 1001},
+                                         {-1.0005, -1001},
+                                         {0.0004999, 0},
+                                         {65.5, 65500},
+                                         {10799, 10799000}})
         EXPECT_EQ(TimeSpan::FromSeconds(seconds).Ticks(), milliseconds * TimeSpan::TicksPerMillisecond)
             << seconds;
     EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), std::invalid_argument);
@@ -37,7 +44,12 @@ TEST(TimeSpan, PartsAndTotals) {
 }
 
 TEST(TimeSpan, StandardTexts) {
-    struct Case { TimeSpan span; const char* constant; const char* shortGeneral; const char* longGeneral; };
+    struct Case {
+        TimeSpan span;
+        const char* constant;
+        const char* shortGeneral;
+        const char* longGeneral;
+    };
     const Case cases[] = {
         {TimeSpan::FromSeconds(10799), "02:59:59", "2:59:59", "0:02:59:59.0000000"},
         {TimeSpan(1, 2, 3, 4), "1.02:03:04", "1:2:03:04", "1:02:03:04.0000000"},
@@ -57,9 +69,16 @@ TEST(TimeSpan, StandardTexts) {
 
 TEST(TimeSpan, CustomTextsNeedEscapedLiterals) {
     const TimeSpan span(3, 4, 5, 6, 70);
-    struct Case { const char* format; const char* text; };
-    for (auto [format, text] : {Case{"hh\\:mm\\:ss", "04:05:06"}, {"%d", "3"}, {"ddd' days'", "003 days"},
-                                {"m\\m\\ s\\s", "5m 6s"}, {"ss\\.fff", "06.070"}, {"ss\\.FFF", "06.07"},
+    struct Case {
+        const char* format;
+        const char* text;
+    };
+    for (auto [format, text] : {Case{"hh\\:mm\\:ss", "04:05:06"},
+                                {"%d", "3"},
+                                {"ddd' days'", "003 days"},
+                                {"m\\m\\ s\\s", "5m 6s"},
+                                {"ss\\.fff", "06.070"},
+                                {"ss\\.FFF", "06.07"},
                                 {"\"[\"h\"]\"", "[4]"}})
         EXPECT_EQ(span.ToString(format), text) << format;
     EXPECT_EQ((-span).ToString("hh\\:mm"), "04:05");  // custom texts carry no sign
