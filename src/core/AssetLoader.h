@@ -7,6 +7,7 @@
 
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace popshop {
 
@@ -30,6 +31,11 @@ template <>
 inline const engine::ObjectTemplate* AssetLoader::LoadAsset<const engine::ObjectTemplate*>(
     const std::string& assetName) const {
     return engine::Resources::LoadTemplate(AssetPath(assetName));
+}
+
+template <>
+inline engine::SpritePtr AssetLoader::LoadAsset<engine::SpritePtr>(const std::string& assetName) const {
+    return engine::SpriteLibrary::Load(AssetPath(assetName));
 }
 
 }  // namespace popshop

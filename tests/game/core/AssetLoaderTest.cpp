@@ -18,12 +18,14 @@ TEST(AssetLoader, ReadsTheBundleFolder) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->path, "AssetBundle/ui/icon");
     EXPECT_EQ(loader.LoadAsset<const engine::ObjectTemplate*>("missing"), nullptr);
+    EXPECT_EQ(loader.LoadAsset<engine::SpritePtr>("missing"), nullptr) << "a missing sprite is none";
     engine::ObjectTemplates::Unregister("AssetBundle/ui/icon");
 }
 
 TEST(AssetLoader, NamesThatLeaveTheBundleFolderAreRefused) {
     EXPECT_THROW(AssetLoader("..").LoadAsset<const engine::ObjectTemplate*>("secrets"), engine::ResourcePathError);
     EXPECT_THROW(AssetLoader("ui").LoadAsset<const engine::ObjectTemplate*>("../../x"), engine::ResourcePathError);
+    EXPECT_THROW(AssetLoader("ui").LoadAsset<engine::SpritePtr>("/etc/passwd"), engine::ResourcePathError);
 }
 
 TEST(AssetBundleManager, HandsOutALoaderAtOnceAndStaysSingle) {
