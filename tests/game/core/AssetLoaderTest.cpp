@@ -6,11 +6,13 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TestRuntime.h"
+#include "game/core/SpriteCacheOrder.h"
 
 namespace popshop {
 namespace {
 
 TEST(AssetLoader, ReadsTheBundleFolder) {
+    ReleaseListBeforeSpriteCache();
     engine::ObjectTemplates::Register("AssetBundle/ui/icon", [](engine::GameObject&) {});
     const AssetLoader loader("ui");
     EXPECT_EQ(loader.AssetPath("icon"), "AssetBundle/ui/icon");

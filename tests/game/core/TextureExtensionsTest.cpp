@@ -6,6 +6,7 @@
 #include "core/Texture2DExtensions.h"
 #include "core/TextureExtensions.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/core/SpriteCacheOrder.h"
 
 namespace popshop {
 namespace {
@@ -20,6 +21,7 @@ TEST(Texture2DExtensions, SpriteCoversTheWholeTextureFromTheCorner) {
 }
 
 TEST(TextureExtensions, BogusMeansMissingOrThePlaceholderPicture) {
+    ReleaseListBeforeSpriteCache();
     const engine::TexturePtr placeholder = engine::SpriteLibrary::Placeholder()->texture;
     const engine::render::Image& failed = placeholder->pixels();
     struct Case { engine::TexturePtr texture; bool bogus; const char* what; };
