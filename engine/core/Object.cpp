@@ -17,6 +17,11 @@ void Object::Destroy(Object* object) {
     if (Runtime* runtime = Runtime::TryCurrent()) runtime->QueueDestroy(*object);
 }
 
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->QueueDestroy(*object, delaySeconds);
+}
+
 void Object::DestroyImmediate(Object* object) {
     if (!object || object->destroying_) return;
     if (auto* g = dynamic_cast<GameObject*>(object))

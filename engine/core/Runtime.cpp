@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
@@ -127,6 +128,7 @@ void Runtime::PerformLoad(const SceneRequest& request) {
     scenes_.emplace_back(new Scene(request.name, nextLoadOrder_++, false));
     Scene& scene = *scenes_.back();
     if (request.mode == LoadSceneMode::Single || !active_) active_ = &scene;
+    Scene* outer = std::exchange(loadingScene_, &scene);
     SuspendWake();
     try {
         build(scene);
@@ -134,6 +136,7 @@ void Runtime::PerformLoad(const SceneRequest& request) {
         Log::Error("building scene " + request.name + " failed: " + e.what());
     }
     ResumeWake();
+    loadingScene_ = outer;
 }
 
 void Runtime::PerformUnload(const SceneRequest& request) {
@@ -142,6 +145,7 @@ void Runtime::PerformUnload(const SceneRequest& request) {
     Scene* scene = it->get();
     DestroyScene(*scene);
     scene->loaded_ = false;
+    if (loadingScene_ == scene) loadingScene_ = nullptr;
     scenes_.erase(std::next(it).base());
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.back().get();
 }
@@ -154,6 +158,13 @@ void Runtime::DestroyScene(Scene& scene) {
 // --- lifecycle queues -----------------------------------------------------------------------
 
 void Runtime::QueueDestroy(Object& object) { destroyQueue_.push_back(object.instanceId()); }
+
+void Runtime::QueueDestroy(Object& object, float delaySeconds) {
+    if (delaySeconds <= 0.f)
+        QueueDestroy(object);
+    else
+        timedDestroys_.emplace_back(time_.time + delaySeconds, object.instanceId());
+}
 
 void Runtime::QueueStart(Component& component) {
     if (component.startQueued_) return;
@@ -190,6 +201,11 @@ void Runtime::RunPendingStarts() {
 }
 
 void Runtime::DestroyQueued() {
+    std::erase_if(timedDestroys_, [this](const std::pair<double, ObjectId>& entry) {
+        if (time_.time < entry.first - 1e-6) return false;
+        destroyQueue_.push_back(entry.second);
+        return true;
+    });
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> queue;
         queue.swap(destroyQueue_);
