@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     ObjectId instanceId() const { return id_; }
     // True while the object is being destroyed (its OnDisable/OnDestroy are running or done).
     bool IsDestroying() const { return destroying_; }
+
+    // Runs once when this object is destroyed, after its OnDestroy (for a component: also when its
+    // game object goes). What reactive subscriptions tied to an object use to end with it.
+    void AddDestroyListener(std::function<void()> listener) { destroyListeners_.push_back(std::move(listener)); }
 
     // Destroys the object at the end of the current frame (after rendering). Destroying a game
     // object destroys its children and components; a component goes alone. Null is ignored.
@@ -80,8 +85,11 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Lifecycle;
+    void NotifyDestroyed();
+
     ObjectId id_;
     bool destroying_ = false;
+    std::vector<std::function<void()>> destroyListeners_;
 };
 
 namespace detail {

@@ -133,6 +133,21 @@ TEST_F(LifecycleTest, DestroyImmediateRunsInsideTheCall) {
     EXPECT_EQ(journal.size(), 2u);
 }
 
+TEST_F(LifecycleTest, DestroyListenersRunOnceAfterOnDestroy) {
+    auto& recorder = coretest::AddRecorder("a", journal);
+    auto& other = GameObject::Create("b").AddComponent<Recorder>(&journal);
+    recorder.AddDestroyListener([this] { journal.push_back("component listener"); });
+    recorder.gameObject().AddDestroyListener([this] { journal.push_back("object listener"); });
+    other.AddDestroyListener([this] { journal.push_back("b listener"); });
+    journal.clear();
+    Object::Destroy(recorder.gameObject());
+    Object::Destroy(other);  // the component alone
+    runtime.StepFrame(0.001f);
+    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                "a.OnDisable", "a.OnDestroy",
+                                "component listener", "object listener", "b.OnDisable", "b.OnDestroy", "b listener"}));
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     auto& recorder = coretest::AddRecorder("a", journal);
     GameObject& object = recorder.gameObject();
