@@ -106,6 +106,32 @@ TEST_F(TransformTest, SiblingOrderAndPaths) {
     EXPECT_EQ(root.Find("Footer/Button"), &button) << "a transform finds inactive children";
 }
 
+// A UI transform replaces the plain one and keeps the hierarchy and placement.
+class RectLike : public Transform {
+public:
+    int parentChanges = 0;
+protected:
+    void OnTransformParentChanged() override { ++parentChanges; }
+};
+
+TEST_F(TransformTest, AddingATransformSubclassReplacesTheTransform) {
+    Transform& parent = Make("Canvas");
+    Transform& middle = Make("Panel", &parent);
+    Transform& child = Make("Button", &middle);
+    Make("Sibling", &parent);
+    middle.SetLocalPosition({1, 2, 3});
+    middle.SetSiblingIndex(0);
+    RectLike& rect = middle.gameObject().AddComponent<RectLike>();
+    EXPECT_EQ(&rect.gameObject().transform(), &rect);
+    EXPECT_EQ(rect.gameObject().GetComponent<Transform>(), &rect);
+    EXPECT_EQ(rect.parent(), &parent);
+    EXPECT_EQ(&parent.GetChild(0), &rect) << "same sibling place";
+    EXPECT_EQ(child.parent(), &rect);
+    EXPECT_TRUE(Near(rect.localPosition(), {1, 2, 3}));
+    rect.SetParent(nullptr);
+    EXPECT_EQ(rect.parentChanges, 1);
+}
+
 TEST(RotationMaths, EulerAnglesReadBackInZeroTo360) {
     struct Case { Vector3 in; Vector3 want; };
     for (auto c : {Case{{0, 0, 0}, {0, 0, 0}}, Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}},
