@@ -94,3 +94,13 @@ void BM_SaveGameData(benchmark::State& state) {
 BENCHMARK(BM_SaveGameData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+void BM_XmlWrite(benchmark::State& state) {
+    popshop::GameData data = FullRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(popshop::GameDataToXml(data));
+}
+BENCHMARK(BM_XmlWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

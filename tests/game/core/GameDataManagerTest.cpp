@@ -160,10 +160,10 @@ TEST_F(ProgressKeeper, AFailedWriteIsLoggedAndTheBackupIsStillWritten) {
     SaveRecordWithCoins(10);
     const std::string before = Read("Main_Data.tobrin");
     GameDataManager::GameData().coin = 20;
-    engine::SetAtomicWriteFaultForTesting(engine::AtomicWriteFault{engine::AtomicWriteStep::Rename, ENOSPC});
+    engine::SetFileFaultForTesting(engine::FileFault{engine::FileStep::Rename, ENOSPC});
     engine::LogCapture log;
     GameDataManager::SaveGameData();
-    engine::SetAtomicWriteFaultForTesting(std::nullopt);
+    engine::SetFileFaultForTesting(std::nullopt);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saving the progress record failed"));
     EXPECT_EQ(Read("Main_Data.tobrin"), before);
     // The preference file went through the same failing writer, so the new backup lives only in

@@ -2,6 +2,7 @@
 
 #include "core/IntExtensions.h"
 #include "core/StringExtensions.h"
+#include "engine/base/Bytes.h"
 
 using popshop::FormatError;
 using popshop::IntExtensions;
@@ -67,4 +68,21 @@ TEST(StringExtensions, IntegersAndVersions) {
     EXPECT_THROW(StringExtensions::ToIntList(std::string("1,,2")), FormatError);
     EXPECT_TRUE(StringExtensions::IsVersion("v1.2.3-beta"));
     EXPECT_FALSE(StringExtensions::IsVersion("1.2"));
+}
+
+TEST(StringExtensions, CompressedTextRoundTripsWithLineBreaks) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "ポップコーン " + std::to_string(i * 7919) + " ";
+    const std::string packed = StringExtensions::Compression(text);
+    EXPECT_EQ(StringExtensions::DeCompression(packed), text);
+    const size_t firstBreak = packed.find("\r\n");
+    ASSERT_NE(firstBreak, std::string::npos);
+    EXPECT_EQ(firstBreak, 76u);
+    EXPECT_EQ(StringExtensions::DeCompression(StringExtensions::Compression("")), "");
+    EXPECT_THROW(StringExtensions::DeCompression("@@not base64@@"), engine::DecodeError);
+}
+
+TEST(StringExtensions, PictographsAreWhatShiftJisCannotHold) {
+    EXPECT_FALSE(StringExtensions::CheckPictograph("ポップコーン ABC ｱｲｳ"));
+    EXPECT_TRUE(StringExtensions::CheckPictograph("popcorn 🍿"));
 }
