@@ -137,7 +137,8 @@ TEST_F(BehaviourExtensionsTest, LerpFormsWithOtherClocks) {
 TEST_F(BehaviourExtensionsTest, UnstartedLerpRunsNested) {
     struct Nest {
         static engine::Routine Run(Trace* trace) {
-            co_await BE::DoCallLerp(0.5f, trace->Act(), trace->Done());
+            engine::Routine lerp = BE::DoCallLerp(0.5f, trace->Act(), trace->Done());
+            co_await std::move(lerp);
             trace->events.push_back(std::to_string(trace->frame) + " after");
         }
     };
