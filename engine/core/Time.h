@@ -1,6 +1,7 @@
 // Frame time as game code reads it. Scaled values follow timeScale (0 freezes scaled time and
-// the fixed steps); unscaled and real values do not. Inside FixedUpdate, deltaTime is the fixed
-// step and time the fixed-step clock, as physics code expects.
+// the fixed steps); unscaled and real values do not. Inside a fixed step (FixedUpdate, physics,
+// routines woken by WaitForFixedUpdate), deltaTime is the fixed step and time the fixed-step
+// clock, as physics code expects.
 #pragma once
 
 #include <cstdint>

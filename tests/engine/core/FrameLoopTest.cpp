@@ -103,6 +103,23 @@ TEST_F(FrameLoopTest, FrameClockValues) {
     EXPECT_EQ(Time::LocalOffsetTicks(), 9 * 3600 * engine::kTicksPerSecond);
 }
 
+engine::Routine ReadsDeltaAfterFixedStep(std::vector<float>* deltas) {
+    co_await engine::WaitForFixedUpdate();
+    deltas->push_back(Time::deltaTime());
+    co_await engine::WaitForFrames(1);
+    deltas->push_back(Time::deltaTime());
+}
+
+TEST_F(FrameLoopTest, InsideAFixedStepDeltaTimeIsTheFixedStep) {
+    std::vector<float> deltas;
+    FrameLoop::AddSystem(FramePhase::FixedStep, "physics", [&] { deltas.push_back(Time::deltaTime()); });
+    GameObject::Create("host").AddComponent<coretest::Host>().StartCoroutine(ReadsDeltaAfterFixedStep(&deltas));
+    runtime.StepFrame(0.025f);
+    runtime.StepFrame(0.01f);
+    EXPECT_EQ(deltas, (std::vector<float>{0.02f, 0.02f, 0.01f})) << "physics, woken routine, then a frame wait";
+    EXPECT_FALSE(Time::inFixedTimeStep());
+}
+
 TEST_F(FrameLoopTest, RemovedSystemStopsAndAThrowingOneIsLogged) {
     engine::LogCapture capture;
     int runs = 0;
