@@ -20,7 +20,7 @@ public:
     static void SetFixedDeltaTime(float seconds);  // must be positive
     static float fixedUnscaledDeltaTime();
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative is clamped to 0
+    static void SetTimeScale(float scale);  // negative (or NaN) becomes 0
     // Longest real frame the fixed steps catch up on (default 1/3 s); keeps a long pause from
     // running hundreds of fixed steps at once. deltaTime itself is never cut.
     static float maximumDeltaTime();
