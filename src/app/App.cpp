@@ -9,11 +9,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupHooks.h"
 #include "engine/platform/Platform.h"
 
 namespace popshop {
