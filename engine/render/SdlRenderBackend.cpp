@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -27,6 +28,18 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
 }  // namespace
 
+namespace {
+struct Listeners {
+    std::vector<std::pair<int, SdlRenderBackend::EventListener>> list;
+    int nextId = 1;
+    SdlRenderBackend* activeWindow = nullptr;
+};
+Listeners& EventListeners() {
+    static Listeners listeners;
+    return listeners;
+}
+}  // namespace
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video");
     std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
@@ -39,6 +52,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, in
     if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) Fail("SDL renderer");
     backend->CreateFrameTexture();
+    EventListeners().activeWindow = backend.get();
     return backend;
 }
 
@@ -56,6 +70,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateHeadless(int width, in
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (EventListeners().activeWindow == this) EventListeners().activeWindow = nullptr;
     DropTextures();
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -220,7 +235,21 @@ void SdlRenderBackend::Present() {
     SDL_SetRenderTarget(renderer_, frame_);
 }
 
-void SdlRenderBackend::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
+
+int SdlRenderBackend::AddEventListener(EventListener listener) {
+    Listeners& l = EventListeners();
+    l.list.emplace_back(l.nextId, std::move(listener));
+    return l.nextId++;
+}
+
+void SdlRenderBackend::RemoveEventListener(int id) {
+    auto& list = EventListeners().list;
+    std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
+}
+
+SdlRenderBackend* SdlRenderBackend::ActiveWindow() { return EventListeners().activeWindow; }
+
+void SdlRenderBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) Application::Quit();
@@ -233,7 +262,8 @@ void SdlRenderBackend::PumpEvents(const std::function<void(const SDL_Event&)>& f
                 default: break;
             }
         }
-        if (forward) forward(event);
+        auto listeners = EventListeners().list;  // a listener may remove itself
+        for (auto& [id, listener] : listeners) listener(event);
     }
 }
 

@@ -43,11 +43,16 @@ public:
     void Present() override;
 
     bool windowed() const { return window_ != nullptr; }
-    // Window events: close asks the app to quit, minimise/restore pauses and resumes it, focus
-    // changes reach OnApplicationFocus. Every event (these included) is then handed to
-    // `forward` (input reads the pointer and keys there).
-    void PumpEvents(const std::function<void(const SDL_Event&)>& forward = {});
-    // Window pixels to frame pixels, through the letterbox; for pointer input.
+    // Window events: close asks the app to quit, minimise/restore pauses and resumes it (reaching
+    // OnApplicationPause), focus changes reach OnApplicationFocus. Every event (these included) is
+    // then handed to each listener (input reads the pointer and keys there).
+    void PumpEvents();
+    using EventListener = std::function<void(const SDL_Event&)>;
+    static int AddEventListener(EventListener listener);  // returns an id for RemoveEventListener
+    static void RemoveEventListener(int id);
+    // The backend showing the window, or null (headless, or none made).
+    static SdlRenderBackend* ActiveWindow();
+    // Window pixels to frame pixels (y down), through the letterbox; for pointer input.
     Vector2 WindowToFrame(Vector2 windowPoint) const;
     // Where the frame is shown inside the window, in window pixels.
     PixelRect FrameRectInWindow() const;

@@ -144,3 +144,26 @@ TEST_F(SpriteFiles, PathsLeavingTheRootAreRefused) {
 
 }  // namespace
 }  // namespace engine::render
+
+namespace engine::render {
+namespace {
+
+TEST(ShippedArt, EveryCatalogueSpriteReadsCleanlyAndDrawsSomething) {
+    LogCapture log;
+    ArtCatalogue catalogue;
+    catalogue.LoadFolder(std::filesystem::path(POPSHOP_SOURCE_DIR) / "assets" / "art");
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    ASSERT_NE(catalogue.Find("Engine/Placeholder"), nullptr);
+    for (const char* path : {"UI/Common/Button_Green", "UI/Common/Gauge_Frame", "UI/Common/Gauge_Fill", "UI/Common/Panel"})
+        EXPECT_NE(catalogue.Find(path), nullptr) << path;
+    for (const std::string& path : catalogue.Paths()) {
+        const SpriteRecipe& recipe = *catalogue.Find(path);
+        EXPECT_GT(test::InkPixels(ArtCatalogue::Draw(recipe)), recipe.width * recipe.height / 20) << path;
+        // A sliced sprite's borders must leave a middle to stretch.
+        EXPECT_LT(recipe.border.x + recipe.border.z, recipe.width) << path;
+        EXPECT_LT(recipe.border.y + recipe.border.w, recipe.height) << path;
+    }
+}
+
+}  // namespace
+}  // namespace engine::render
