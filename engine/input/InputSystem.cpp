@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
@@ -21,7 +22,7 @@ InputSystem::InputSystem(InputSource& source) : previous_(CurrentSlot()), source
 }
 
 InputSystem::~InputSystem() {
-    FrameLoop::RemoveSystem(system_);
+    if (Runtime::TryCurrent()) FrameLoop::RemoveSystem(system_);
     if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 
@@ -14,7 +15,7 @@ namespace engine::ui {
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
 public:
     std::string font;  // a font name the renderer knows; empty is the default font
     int fontSize = 14;
@@ -30,8 +31,10 @@ public:
     // The lines as drawn in the current rectangle.
     TextLayoutResult Layout() const;
     // Unwrapped width, and the height when wrapped at the current width.
-    float preferredWidth() const;
-    float preferredHeight() const;
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    float minWidth() const override { return 0.f; }
+    float minHeight() const override { return 0.f; }
 
 private:
     TextLayoutSettings Settings(bool wrap, float width) const;
