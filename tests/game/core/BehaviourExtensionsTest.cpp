@@ -186,6 +186,15 @@ TEST_F(BehaviourExtensionsTest, RealtimeTimerTicksAtMostOncePerStep) {
     EXPECT_EQ(trace.ticks, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(trace.doneCount, 1);
     EXPECT_EQ(trace.events.back(), "3 done");
+
+    // No interval: an error, no ticks, a plain wait.
+    trace = Trace{};
+    engine::LogCapture log;
+    BE::CallTimerRealtime(owner, 1, 0, trace.Tick(), trace.Done());
+    Step(0.5f, 3);
+    EXPECT_TRUE(trace.ticks.empty());
+    EXPECT_EQ(trace.doneFrame, 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "interval"));
 }
 
 TEST_F(BehaviourExtensionsTest, Waits) {
