@@ -1,8 +1,6 @@
 // Frame-clock stream factories.
 #include "engine/rx/FrameStreams.h"
 
-#include <cmath>
-
 namespace engine::rx {
 
 Observable<std::int64_t> EveryFrame(FramePhase phase) {
@@ -11,25 +9,12 @@ Observable<std::int64_t> EveryFrame(FramePhase phase) {
     });
 }
 
-Observable<std::int64_t> Timer(double dueSeconds, StreamTime time) {
-    return Observable<std::int64_t>([dueSeconds, time](const Observer<std::int64_t>& down) {
-        if (dueSeconds <= 0) {
-            down.OnNext(0);
-            down.OnCompleted();
-            return Disposable();
-        }
-        auto& scheduler = FrameScheduler::Main();
-        const double start = scheduler.Now(time);
-        return scheduler.EveryFrame(FramePhase::Update, [down, dueSeconds, time, start] {
-            if (!FrameScheduler::Reached(FrameScheduler::Main().Now(time) - start, dueSeconds)) return;
-            down.OnNext(0);
-            down.OnCompleted();
-        });
-    });
-}
+namespace {
 
-Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds, StreamTime time) {
-    return Observable<std::int64_t>([dueSeconds, periodSeconds, time](const Observer<std::int64_t>& down) {
+// Ticks on the grid due + k * period. `tickInsideSubscribe` decides what a due time of 0 or less
+// means: a tick at once (Timer) or one at the next pass (Interval).
+Observable<std::int64_t> Periodic(double dueSeconds, double periodSeconds, StreamTime time, bool tickInsideSubscribe) {
+    return Observable<std::int64_t>([=](const Observer<std::int64_t>& down) {
         struct State {
             double start = 0;
             double nextDue = 0;  // seconds after start
@@ -43,12 +28,10 @@ Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds, StreamTi
                 state->nextDue = elapsed + periodSeconds;  // due again in the next pass
                 return;
             }
-            state->nextDue += periodSeconds;
-            if (FrameScheduler::Reached(elapsed, state->nextDue))
-                state->nextDue += periodSeconds * (std::floor((elapsed - state->nextDue) / periodSeconds) + 1);
-            while (FrameScheduler::Reached(elapsed, state->nextDue)) state->nextDue += periodSeconds;
+            do state->nextDue += periodSeconds;
+            while (FrameScheduler::Reached(elapsed, state->nextDue));
         };
-        if (dueSeconds <= 0) {
+        if (dueSeconds <= 0 && tickInsideSubscribe) {
             state->nextDue = 0;
             down.OnNext(state->count++);
             if (down.IsStopped()) return Disposable();
@@ -61,6 +44,18 @@ Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds, StreamTi
             down.OnNext(state->count++);
         });
     });
+}
+
+}  // namespace
+
+Observable<std::int64_t> Timer(double dueSeconds, StreamTime time) { return Periodic(dueSeconds, 0, time, true).Take(1); }
+
+Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds, StreamTime time) {
+    return Periodic(dueSeconds, periodSeconds, time, true);
+}
+
+Observable<std::int64_t> Interval(double periodSeconds, StreamTime time) {
+    return Periodic(periodSeconds, periodSeconds, time, false);
 }
 
 }  // namespace engine::rx

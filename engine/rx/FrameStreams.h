@@ -25,10 +25,9 @@ Observable<std::int64_t> Timer(double dueSeconds, StreamTime time = StreamTime::
 // ticks every frame. Ticks missed in a long frame are dropped, not bunched.
 Observable<std::int64_t> Timer(double dueSeconds, double periodSeconds, StreamTime time = StreamTime::Scaled);
 
-// Ticks 0, 1, 2... every `periodSeconds`, the first one period after Subscribe.
-inline Observable<std::int64_t> Interval(double periodSeconds, StreamTime time = StreamTime::Scaled) {
-    return Timer(periodSeconds, periodSeconds, time);
-}
+// Ticks 0, 1, 2... every `periodSeconds`, the first one period after Subscribe (a period of 0 or
+// less: every frame from the next pass on, never inside Subscribe).
+Observable<std::int64_t> Interval(double periodSeconds, StreamTime time = StreamTime::Scaled);
 
 // The value `read` gives at Subscribe, then each new value, checked once per frame in `phase`.
 // The stream completes in the first pass in which `alive` (when given) says false.
