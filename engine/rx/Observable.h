@@ -80,7 +80,7 @@ public:
                          [observer](std::exception_ptr e) { observer.OnError(e); },
                          [observer] { observer.OnCompleted(); });
         sink.SetUpstream(subscribe_(sink));
-        return Disposable::Create([sink] { sink.Stop(); });
+        return sink.StopHandle();
     }
 
     Disposable Subscribe() const {

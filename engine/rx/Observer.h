@@ -1,6 +1,10 @@
 // The receiving end of a stream: three handlers (next value, error, completion) behind a shared
 // handle. Once it has completed, failed or been stopped it ignores everything that follows, so a
 // source holding a stale copy can never reach a disposed subscriber.
+//
+// Ownership runs downstream only: a source holds its observers, an observer holds whatever it
+// passes values on to, and what ends a subscription holds the observer weakly (StopHandle). A
+// chain therefore lives exactly as long as its source keeps it, and never holds itself.
 #pragma once
 
 #include <exception>
@@ -44,11 +48,16 @@ public:
     }
 
     bool IsStopped() const { return !state_->handlers; }
-    bool SameAs(const Observer& other) const { return state_ == other.state_; }
     // Stops without notifying and ends the subscription this observer listens through.
     void Stop() const {
         Terminate();
         state_->upstream.Dispose();
+    }
+    // Stops this observer if it still exists; holds it only weakly.
+    Disposable StopHandle() const {
+        return Disposable::Create([weak = std::weak_ptr<State>(state_)] {
+            if (auto s = weak.lock()) Observer(std::move(s)).Stop();
+        });
     }
     // The subscription this observer listens through; ended when the observer stops. Set after
     // subscribing: when the observer already stopped inside Subscribe it is ended at once.
@@ -67,6 +76,8 @@ private:
         std::shared_ptr<Handlers> handlers;
         Disposable upstream;
     };
+
+    explicit Observer(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
     std::shared_ptr<Handlers> Terminate() const { return std::exchange(state_->handlers, nullptr); }
 

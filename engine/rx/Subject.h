@@ -4,6 +4,7 @@
 // the end at once.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -18,36 +19,38 @@ namespace detail {
 template <class T>
 class ObserverList {
 public:
-    // Adds `observer`; the handle removes it. The handle keeps no hold on the list itself.
+    // Adds `observer`; the handle removes it. The handle holds neither the list nor the observer.
     static Disposable Add(const std::shared_ptr<ObserverList>& list, const Observer<T>& observer) {
-        list->observers_.push_back(observer);
-        return Disposable::Create([weak = std::weak_ptr<ObserverList>(list), observer] {
-            if (auto l = weak.lock()) l->Remove(observer);
+        const std::uint64_t id = ++list->lastId_;
+        list->observers_.push_back({id, observer});
+        return Disposable::Create([weak = std::weak_ptr<ObserverList>(list), id] {
+            if (auto l = weak.lock()) std::erase_if(l->observers_, [id](const Entry& e) { return e.id == id; });
         });
     }
 
     void Next(const T& value) {
         // A copy: handlers may subscribe or unsubscribe while the value goes round.
         auto snapshot = observers_;
-        for (const auto& o : snapshot)
+        for (const auto& [id, o] : snapshot)
             if (!o.IsStopped()) Guarded("stream subscriber", [&] { o.OnNext(value); });
     }
     void Error(std::exception_ptr error) {
         auto taken = std::exchange(observers_, {});
-        for (const auto& o : taken) Guarded("stream error handler", [&] { o.OnError(error); });
+        for (const auto& [id, o] : taken) Guarded("stream error handler", [&] { o.OnError(error); });
     }
     void Completed() {
         auto taken = std::exchange(observers_, {});
-        for (const auto& o : taken) Guarded("stream completion handler", [&] { o.OnCompleted(); });
+        for (const auto& [id, o] : taken) Guarded("stream completion handler", [&] { o.OnCompleted(); });
     }
     bool Empty() const { return observers_.empty(); }
 
 private:
-    void Remove(const Observer<T>& observer) {
-        std::erase_if(observers_, [&](const Observer<T>& o) { return o.SameAs(observer); });
-    }
-
-    std::vector<Observer<T>> observers_;
+    struct Entry {
+        std::uint64_t id;
+        Observer<T> observer;
+    };
+    std::vector<Entry> observers_;
+    std::uint64_t lastId_ = 0;
 };
 
 }  // namespace detail
