@@ -8,11 +8,18 @@
 namespace engine {
 
 FrameScheduler& FrameScheduler::Main() {
-    static FrameScheduler scheduler;
+    static FrameScheduler scheduler = [] {
+        FrameScheduler s;
+        s.clock_ = detail::EngineFrameClock();
+        return s;
+    }();
     return scheduler;
 }
 
-void FrameScheduler::SetClock(Clock clock) { clock_ = std::move(clock); }
+void FrameScheduler::SetClock(Clock clock) {
+    ownClock_ = static_cast<bool>(clock.time);
+    clock_ = ownClock_ ? std::move(clock) : detail::EngineFrameClock();
+}
 
 double FrameScheduler::Now(StreamTime time) const {
     const auto& source = time == StreamTime::Scaled ? clock_.time : clock_.unscaledTime;
@@ -21,7 +28,8 @@ double FrameScheduler::Now(StreamTime time) const {
 
 std::int64_t FrameScheduler::FrameCount() const { return clock_.frameCount ? clock_.frameCount() : 0; }
 
-Disposable FrameScheduler::EveryFrame(FramePhase phase, std::function<void()> tick) {
+Disposable FrameScheduler::EveryFrame(StreamPhase phase, std::function<void()> tick) {
+    if (!ownClock_) detail::EnsureEngineHooks();
     auto entry = std::make_shared<Entry>(Entry{std::move(tick)});
     auto& list = phases_[static_cast<std::size_t>(phase)];
     if (list.running == 0) Compact(list);
@@ -33,7 +41,7 @@ Disposable FrameScheduler::EveryFrame(FramePhase phase, std::function<void()> ti
     });
 }
 
-void FrameScheduler::Run(FramePhase phase) {
+void FrameScheduler::Run(StreamPhase phase) {
     auto& list = phases_[static_cast<std::size_t>(phase)];
     const std::size_t count = list.entries.size();  // ticks added during the pass wait for the next
     ++list.running;

@@ -1,6 +1,8 @@
 // The frame clock that timed streams run on. The engine's frame loop calls Run for each phase of
 // every frame; timers, delays and throttles register a per-frame check here and read the clock's
-// time (scaled game time, or unscaled real frame time) and frame count.
+// time (scaled game time, or unscaled real frame time) and frame count. Unless a clock is set, the
+// clock is the current engine runtime's, and the first registration plugs the passes into that
+// runtime's frame loop (see EngineBinding.cpp).
 #pragma once
 
 #include <array>
@@ -17,9 +19,9 @@ namespace engine {
 // Which clock a timed operator measures on. Scaled time stops while the game's time scale is 0.
 enum class StreamTime { Scaled, Unscaled };
 
-// Where in the frame a per-frame check runs: after the components' Update (with the routines),
-// after LateUpdate, and at the end of the frame.
-enum class FramePhase { Update, LateUpdate, EndOfFrame };
+// Where in the frame a per-frame check runs: after the components' Update, after LateUpdate, and
+// at the end of the frame (after rendering, before the deferred destroys).
+enum class StreamPhase { Update, LateUpdate, EndOfFrame };
 
 class FrameScheduler {
 public:
@@ -32,15 +34,16 @@ public:
     // The scheduler the frame loop drives.
     static FrameScheduler& Main();
 
+    // An empty clock returns to the engine runtime's clock.
     void SetClock(Clock clock);
     double Now(StreamTime time) const;
     std::int64_t FrameCount() const;
 
     // Calls `tick` in every run of `phase` that starts after this call, until disposed.
-    Disposable EveryFrame(FramePhase phase, std::function<void()> tick);
+    Disposable EveryFrame(StreamPhase phase, std::function<void()> tick);
 
     // One pass over a phase. A tick that throws is logged; the others still run.
-    void Run(FramePhase phase);
+    void Run(StreamPhase phase);
 
     // Drops every registered tick (a fresh engine, or between tests).
     void Reset();
@@ -62,7 +65,14 @@ private:
     void Compact(PhaseList& list);
 
     Clock clock_;
+    bool ownClock_ = false;
     std::array<PhaseList, 3> phases_;
 };
+
+namespace detail {
+// The engine runtime's frame clock, and the hookup of the passes into its frame loop.
+FrameScheduler::Clock EngineFrameClock();
+void EnsureEngineHooks();
+}  // namespace detail
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 namespace engine::rx {
 
-Observable<std::int64_t> EveryFrame(FramePhase phase) {
+Observable<std::int64_t> EveryFrame(StreamPhase phase) {
     return Observable<std::int64_t>([phase](const Observer<std::int64_t>& down) {
         return FrameScheduler::Main().EveryFrame(phase, [down, count = std::int64_t{0}]() mutable { down.OnNext(count++); });
     });
@@ -37,7 +37,7 @@ Observable<std::int64_t> Periodic(double dueSeconds, double periodSeconds, Strea
             if (down.IsStopped()) return Disposable();
             advance(0);
         }
-        return scheduler.EveryFrame(FramePhase::Update, [down, state, advance, time] {
+        return scheduler.EveryFrame(StreamPhase::Update, [down, state, advance, time] {
             const double elapsed = FrameScheduler::Main().Now(time) - state->start;
             if (!FrameScheduler::Reached(elapsed, state->nextDue)) return;
             advance(elapsed);

@@ -13,9 +13,9 @@
 namespace engine::rx {
 
 // The number of passes of `phase` so far (0, 1, 2...), once per frame from the next pass on.
-Observable<std::int64_t> EveryFrame(FramePhase phase);
-inline Observable<std::int64_t> EveryUpdate() { return EveryFrame(FramePhase::Update); }
-inline Observable<std::int64_t> EveryLateUpdate() { return EveryFrame(FramePhase::LateUpdate); }
+Observable<std::int64_t> EveryFrame(StreamPhase phase);
+inline Observable<std::int64_t> EveryUpdate() { return EveryFrame(StreamPhase::Update); }
+inline Observable<std::int64_t> EveryLateUpdate() { return EveryFrame(StreamPhase::LateUpdate); }
 
 // One tick (0) after `dueSeconds`, then completion. A due time of 0 or less ticks inside Subscribe.
 Observable<std::int64_t> Timer(double dueSeconds, StreamTime time = StreamTime::Scaled);
@@ -33,7 +33,7 @@ Observable<std::int64_t> Interval(double periodSeconds, StreamTime time = Stream
 // The stream completes in the first pass in which `alive` (when given) says false.
 template <class T>
 Observable<T> ObserveEveryValueChanged(std::function<T()> read, std::function<bool()> alive = {},
-                                       FramePhase phase = FramePhase::Update) {
+                                       StreamPhase phase = StreamPhase::Update) {
     return Observable<T>([read, alive, phase](const Observer<T>& down) {
         if (alive && !alive()) {
             down.OnCompleted();

@@ -157,7 +157,7 @@ public:
     // The last value passes once the stream has been quiet for `seconds`.
     Observable Throttle(double seconds, StreamTime time = StreamTime::Scaled) const;
     // Values collected until `frames` frames after the first one, delivered in `phase`.
-    Observable<std::vector<T>> BatchFrame(int frames = 0, FramePhase phase = FramePhase::EndOfFrame) const;
+    Observable<std::vector<T>> BatchFrame(int frames = 0, StreamPhase phase = StreamPhase::EndOfFrame) const;
     // Values collected until the stream has been quiet for `seconds`, then delivered together.
     Observable<std::vector<T>> BufferUntilQuiet(double seconds, StreamTime time = StreamTime::Scaled) const;
 

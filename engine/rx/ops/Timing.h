@@ -29,7 +29,7 @@ Observable<R> QuietWindow(Observable<T> source, double seconds, StreamTime time,
             state->batch.reset();
             deliver(down, std::move(batch));
         };
-        Disposable check = scheduler.EveryFrame(FramePhase::Update, [state, flush, seconds, time]() mutable {
+        Disposable check = scheduler.EveryFrame(StreamPhase::Update, [state, flush, seconds, time]() mutable {
             if (state->batch && FrameScheduler::Reached(FrameScheduler::Main().Now(time) - state->lastAt, seconds))
                 flush();
         });
@@ -60,7 +60,7 @@ Observable<T> Observable<T>::Delay(double seconds, StreamTime time) const {
             std::optional<double> completedAt;
         };
         auto state = std::make_shared<State>();
-        Disposable check = FrameScheduler::Main().EveryFrame(FramePhase::Update, [state, down, seconds, time] {
+        Disposable check = FrameScheduler::Main().EveryFrame(StreamPhase::Update, [state, down, seconds, time] {
             const double now = FrameScheduler::Main().Now(time);
             while (!state->queue.empty() && !down.IsStopped() &&
                    FrameScheduler::Reached(now - state->queue.front().first, seconds)) {
@@ -94,7 +94,7 @@ Observable<T> Observable<T>::DelaySubscription(double seconds, StreamTime time) 
         };
         auto state = std::make_shared<State>();
         const double start = FrameScheduler::Main().Now(time);
-        state->wait = FrameScheduler::Main().EveryFrame(FramePhase::Update, [state, source, down, seconds, time, start] {
+        state->wait = FrameScheduler::Main().EveryFrame(StreamPhase::Update, [state, source, down, seconds, time, start] {
             if (!FrameScheduler::Reached(FrameScheduler::Main().Now(time) - start, seconds)) return;
             state->wait.Dispose();
             Disposable upstream = source.Subscribe(down);
@@ -143,7 +143,7 @@ Observable<std::vector<T>> Observable<T>::BufferUntilQuiet(double seconds, Strea
 }
 
 template <class T>
-Observable<std::vector<T>> Observable<T>::BatchFrame(int frames, FramePhase phase) const {
+Observable<std::vector<T>> Observable<T>::BatchFrame(int frames, StreamPhase phase) const {
     using Batch = std::vector<T>;
     return Observable<Batch>([source = *this, frames, phase](const Observer<Batch>& down) {
         struct State {

@@ -30,9 +30,9 @@ public:
         unscaledTime_ += dt;
         time_ += dt * timeScale_;
         auto& scheduler = FrameScheduler::Main();
-        scheduler.Run(FramePhase::Update);
-        scheduler.Run(FramePhase::LateUpdate);
-        scheduler.Run(FramePhase::EndOfFrame);
+        scheduler.Run(StreamPhase::Update);
+        scheduler.Run(StreamPhase::LateUpdate);
+        scheduler.Run(StreamPhase::EndOfFrame);
     }
     void StepFrames(int count, double dt) {
         for (int i = 0; i < count; ++i) StepFrame(dt);
