@@ -142,6 +142,8 @@ public:
     Observable Merge(const Observable& other) const;
     template <class U>
     Observable TakeUntil(const Observable<U>& other) const;
+    // Ends when `owner` is destroyed (include engine/rx/ComponentStreams.h to use it).
+    Observable TakeUntilDestroy(Component& owner) const;
     template <class U, class Selector>
     auto CombineLatest(const Observable<U>& other, Selector selector) const
         -> Observable<std::decay_t<std::invoke_result_t<Selector&, const T&, const U&>>>;

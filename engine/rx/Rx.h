@@ -1,6 +1,7 @@
 // Everything of the reactive-streams layer in one include.
 #pragma once
 
+#include "engine/rx/ComponentStreams.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/FrameScheduler.h"
