@@ -2,9 +2,10 @@
 // stream then, and a watched value that completes then.
 //
 //     clicks.TakeUntilDestroy(*this).Subscribe([this] { Open(); });
-//     rx::ObserveEveryValueChanged<int>(*this, [this] { return count_; }).Subscribe(...);
+//     rx::ObserveEveryValueChanged(*this, [this] { return count_; }).Subscribe(...);
 #pragma once
 
+#include <concepts>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -16,10 +17,11 @@ namespace engine::rx {
 // One Unit, then completion, when `owner` is destroyed (at once for an owner already gone).
 Observable<Unit> OnDestroyAsObservable(Component& owner);
 
-template <class T>
-Observable<T> ObserveEveryValueChanged(Component& owner, std::function<T()> read,
-                                       StreamPhase phase = StreamPhase::Update) {
-    return ObserveEveryValueChanged<T>(
+// The watched value of Read's result; completes when `owner` is destroyed.
+template <class Read>
+    requires std::invocable<Read&>
+auto ObserveEveryValueChanged(Component& owner, Read read, StreamPhase phase = StreamPhase::Update) {
+    return ObserveEveryValueChanged(
         std::move(read),
         [owner = Handle<Component>(owner)] {
             Component* c = owner.get();

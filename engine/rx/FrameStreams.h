@@ -4,6 +4,7 @@
 //     rx::Interval(checkInterval).Subscribe([this](std::int64_t) { Poll(); }).AddTo(*this);
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -31,8 +32,9 @@ Observable<std::int64_t> Interval(double periodSeconds, StreamTime time = Stream
 
 // The value `read` gives at Subscribe, then each new value, checked once per frame in `phase`.
 // The stream completes in the first pass in which `alive` (when given) says false.
-template <class T>
-Observable<T> ObserveEveryValueChanged(std::function<T()> read, std::function<bool()> alive = {},
+template <class Read, class T = std::decay_t<std::invoke_result_t<Read&>>>
+    requires std::invocable<Read&>
+Observable<T> ObserveEveryValueChanged(Read read, std::function<bool()> alive = {},
                                        StreamPhase phase = StreamPhase::Update) {
     return Observable<T>([read, alive, phase](const Observer<T>& down) {
         if (alive && !alive()) {
@@ -40,7 +42,7 @@ Observable<T> ObserveEveryValueChanged(std::function<T()> read, std::function<bo
             return Disposable();
         }
         auto last = std::make_shared<T>(read());
-        Disposable check = FrameScheduler::Main().EveryFrame(phase, [read, alive, down, last] {
+        Disposable check = FrameScheduler::Main().EveryFrame(phase, [read, alive, down, last]() mutable {
             if (alive && !alive()) {
                 down.OnCompleted();
                 return;

@@ -208,7 +208,7 @@ TEST(FrameStreams, ObserveEveryValueChangedGivesTheFirstValueThenChangesOncePerF
     bool alive = true;
     std::vector<int> heard;
     bool completed = false;
-    rx::ObserveEveryValueChanged<int>([&] { return field; }, [&] { return alive; })
+    rx::ObserveEveryValueChanged([&] { return field; }, [&] { return alive; })
         .Subscribe([&](int v) { heard.push_back(v); }, [&] { completed = true; });
     EXPECT_EQ(heard, std::vector<int>{1});
     clock.StepFrame(0.1);
