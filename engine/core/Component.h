@@ -81,6 +81,7 @@ private:
     friend class Runtime;
     friend class Lifecycle;
     friend class MessageQueue;
+    friend class RoutineScheduler;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

@@ -73,16 +73,19 @@ public:
 
 private:
     friend class Runtime;
+    friend class Object;
     friend class Lifecycle;
     friend class Scene;
     friend class Transform;
     GameObject();
+    static GameObject& CreateIn(Scene& scene, std::string name, Transform* parent);
 
     // Links a freshly made component in (registry id, owner) and runs its lifecycle.
     Component& Attach(std::unique_ptr<Component> component);
     Component& ReplaceTransform(std::unique_ptr<Transform> replacement);
     static const GameObject* ParentObject(const GameObject& object);
-    void CollectInChildren(bool includeInactive, bool (*visit)(Component&, void*), void* context) const;
+    // True when the visitor asked to stop.
+    bool CollectInChildren(bool includeInactive, bool (*visit)(Component&, void*), void* context) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

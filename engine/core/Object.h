@@ -76,6 +76,7 @@ private:
     friend class Runtime;
     friend class GameObject;
     friend class Component;
+    friend class Lifecycle;
     ObjectId id_;
     bool destroying_ = false;
 };

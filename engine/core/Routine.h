@@ -16,7 +16,7 @@
 //   WaitForFixedUpdate()        after the next fixed step (FixedUpdate and physics)
 //   WaitForEndOfFrame()         after rendering, at the end of this (or the next) frame
 //   co_await OtherRoutine(...)  runs it nested: its first step at once, and carries on when it ends
-//   co_await coroutineHandle    carries on in the first frame after that routine has ended
+//   co_await coroutineHandle    carries on in the first routine pass that sees it ended
 //   co_await asyncOperation     carries on once a scene load or unload has completed
 // Frame waits resume after the components' Update, before LateUpdate.
 #pragma once

@@ -29,6 +29,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class Object;
     friend class Transform;
     friend class GameObject;
     friend class Lifecycle;
