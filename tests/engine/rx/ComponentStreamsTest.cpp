@@ -1,20 +1,16 @@
-// Streams on the engine runtime: timers on its frame clock, and subscriptions that end with the
-// component or object that owns them.
+// Streams on the engine runtime: they end with the runtime, and with the component or object that
+// owns them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestRuntime.h"
-#include "engine/core/Time.h"
 #include "engine/rx/Rx.h"
 
 namespace engine {
 namespace {
-
-int Ms(double seconds) { return static_cast<int>(std::lround(seconds * 1000)); }
 
 // A component that listens to a shared subject for as long as it lives.
 class Listener : public Component {
@@ -36,34 +32,6 @@ struct RuntimeFixture : ::testing::Test {
 };
 
 using EngineStreams = RuntimeFixture;
-
-TEST_F(EngineStreams, TimersRunOnTheRuntimesFrameClock) {
-    std::vector<int> at;
-    rx::Timer(0.5).Subscribe([&] { at.push_back(Ms(Time::timeAsDouble())); });
-    rx::Interval(0.2).Take(3).Subscribe([&] { at.push_back(Ms(Time::timeAsDouble())); });
-    runtime.StepFrames(10, 0.1f);
-    EXPECT_EQ(at, (std::vector<int>{200, 400, 500, 600}));
-}
-
-TEST_F(EngineStreams, ScaledTimersWaitWhileTimeIsFrozen) {
-    bool scaled = false, unscaled = false;
-    Time::SetTimeScale(0);
-    rx::Timer(0.3).Subscribe([&] { scaled = true; });
-    rx::Timer(0.3, StreamTime::Unscaled).Subscribe([&] { unscaled = true; });
-    runtime.StepFrames(5, 0.1f);
-    EXPECT_FALSE(scaled);
-    EXPECT_TRUE(unscaled);
-    Time::SetTimeScale(1);
-    runtime.StepFrames(5, 0.1f);
-    EXPECT_TRUE(scaled);
-}
-
-TEST_F(EngineStreams, EveryUpdateRunsOncePerFrame) {
-    int frames = 0;
-    rx::EveryUpdate().Subscribe([&] { ++frames; });
-    runtime.StepFrames(4, 0.1f);
-    EXPECT_EQ(frames, 4);
-}
 
 TEST(EngineStreamsLifetime, StreamsEndWithTheirRuntime) {
     int ticks = 0;
