@@ -33,6 +33,7 @@ public:
     static bool IsEnabled();
 
     // An empty sink restores the default, which writes to stderr. Returns the previous sink.
+    // Lines reach the sink one at a time under the log's lock, so a sink must not log itself.
     static Sink SetSink(Sink sink);
 };
 

@@ -14,10 +14,10 @@ public:
     RandomGenerator();  // seeded from the operating system's entropy
     explicit RandomGenerator(int seed);
 
-    int Next();                  // [0, INT_MAX)
-    int Next(int maxValue);      // [0, maxValue); a negative maximum is an argument error
+    int Next();                            // [0, INT_MAX)
+    int Next(int maxValue);                // [0, maxValue); a negative maximum is an argument error
     int Next(int minValue, int maxValue);  // [min, max); min > max is an argument error
-    double NextDouble();         // [0, 1)
+    double NextDouble();                   // [0, 1)
 
 private:
     std::mt19937_64 engine_;

@@ -15,9 +15,9 @@
 namespace engine {
 namespace {
 
-std::optional<AtomicWriteFault> g_fault;
+std::optional<FileFault> g_fault;
 
-bool FaultAt(AtomicWriteStep step, int& error) {
+bool FaultAt(FileStep step, int& error) {
     if (!g_fault || g_fault->step != step) return false;
     error = g_fault->error;
     return true;
@@ -36,7 +36,7 @@ FileStatus Fail(int error, std::string_view what, const std::filesystem::path& p
 // Writes every byte, retrying short writes and signals.
 int WriteAll(int fd, std::string_view bytes) {
     int fault = 0;
-    if (FaultAt(AtomicWriteStep::WriteTemp, fault)) {
+    if (FaultAt(FileStep::WriteTemp, fault)) {
         bytes = bytes.substr(0, bytes.size() / 2);
     }
     while (!bytes.empty()) {
@@ -52,7 +52,7 @@ int WriteAll(int fd, std::string_view bytes) {
 
 int SyncFolder(const std::filesystem::path& folder) {
     int fault = 0;
-    if (FaultAt(AtomicWriteStep::SyncFolder, fault)) return fault;
+    if (FaultAt(FileStep::SyncFolder, fault)) return fault;
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = ::fsync(fd) == 0 ? 0 : errno;
@@ -82,14 +82,14 @@ FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_vi
 
     const std::filesystem::path temp = AtomicWriteTempPath(path);
     int error = 0;
-    if (FaultAt(AtomicWriteStep::OpenTemp, error)) return Fail(error, "create", temp);
+    if (FaultAt(FileStep::OpenTemp, error)) return Fail(error, "create", temp);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Fail(errno, "create", temp);
 
     FileStatus status;
     if ((error = WriteAll(fd, bytes)) != 0) {
         status = Fail(error, "write", temp);
-    } else if (FaultAt(AtomicWriteStep::SyncTemp, error) || ::fsync(fd) != 0) {
+    } else if (FaultAt(FileStep::SyncTemp, error) || ::fsync(fd) != 0) {
         status = Fail(error ? error : errno, "flush", temp);
     }
     // close() reports delayed write errors on some file systems (NFS, quotas).
@@ -99,7 +99,7 @@ FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_vi
         return status;
     }
 
-    if (FaultAt(AtomicWriteStep::Rename, error) || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (FaultAt(FileStep::Rename, error) || ::rename(temp.c_str(), path.c_str()) != 0) {
         status = Fail(error ? error : errno, "replace", path);
         ::unlink(temp.c_str());
         return status;
@@ -145,12 +145,13 @@ MovedAside MoveAsideAsCorrupt(const std::filesystem::path& path) {
         target += n == 0 ? fmt::format(".{}.corrupt", stamp) : fmt::format(".{}-{}.corrupt", stamp, n);
         std::error_code ec;
         if (std::filesystem::exists(target, ec)) continue;
-        if (::rename(path.c_str(), target.c_str()) != 0) {
-            result.status = Fail(errno, "move aside", path);
+        int error = 0;
+        if (FaultAt(FileStep::MoveAside, error) || ::rename(path.c_str(), target.c_str()) != 0) {
+            result.status = Fail(error ? error : errno, "move aside", path);
             return result;
         }
         result.movedTo = target;
-        int error = SyncFolder(path.parent_path());
+        error = SyncFolder(path.parent_path());
         if (error != 0) result.status = Fail(error, "flush the folder of", path);
         return result;
     }
@@ -158,6 +159,6 @@ MovedAside MoveAsideAsCorrupt(const std::filesystem::path& path) {
     return result;
 }
 
-void SetAtomicWriteFaultForTesting(std::optional<AtomicWriteFault> fault) { g_fault = fault; }
+void SetFileFaultForTesting(std::optional<FileFault> fault) { g_fault = fault; }
 
 }  // namespace engine

@@ -45,13 +45,13 @@ struct MovedAside {
 // Renames a damaged file out of the way so a fresh one can be written without losing it.
 MovedAside MoveAsideAsCorrupt(const std::filesystem::path& path);
 
-// Test seam: makes atomic writes fail at one step with the given errno, as a full disk or a
-// crash would. A failure at WriteTemp leaves half of the bytes written before it fails.
-enum class AtomicWriteStep { OpenTemp, WriteTemp, SyncTemp, Rename, SyncFolder };
-struct AtomicWriteFault {
-    AtomicWriteStep step;
+// Test seam: makes file operations fail at one step with the given errno, as a full disk, a
+// crash or a locked folder would. A failure at WriteTemp comes after half of the bytes.
+enum class FileStep { OpenTemp, WriteTemp, SyncTemp, Rename, SyncFolder, MoveAside };
+struct FileFault {
+    FileStep step;
     int error;
 };
-void SetAtomicWriteFaultForTesting(std::optional<AtomicWriteFault> fault);
+void SetFileFaultForTesting(std::optional<FileFault> fault);
 
 }  // namespace engine

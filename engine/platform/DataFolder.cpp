@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -56,7 +56,7 @@ std::filesystem::path ResolveDataFolder(const DataFolderSources& sources) {
     if (sources.xdgDataHome && !sources.xdgDataHome->empty()) {
         std::filesystem::path xdg(*sources.xdgDataHome);
         if (xdg.is_absolute()) return (xdg / kGameFolder).lexically_normal();
-        platform_log::Warning("XDG_DATA_HOME is not an absolute path; ignoring it");
+        Log::Warning("XDG_DATA_HOME is not an absolute path; ignoring it");
     }
     if (sources.home && !sources.home->empty()) {
         std::filesystem::path home(*sources.home);

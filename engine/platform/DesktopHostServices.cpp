@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ DeviceOrientation DesktopHostServices::Orientation() const {
 }
 
 void DesktopHostServices::ForceOrientation(DeviceOrientation orientation) {
-    platform_log::Info(fmt::format("host: turn the screen to {} (a desktop window stays as it is)",
+    Log::Info(fmt::format("host: turn the screen to {} (a desktop window stays as it is)",
                                    ToString(orientation)));
 }
 
@@ -26,7 +26,7 @@ int64_t DesktopHostServices::UptimeMilliseconds() const {
 }
 
 void DesktopHostServices::ShowAlert(const std::string& title, const std::string& message) {
-    platform_log::Warning(fmt::format("host alert: {}: {}", title, message));
+    Log::Warning(fmt::format("host alert: {}: {}", title, message));
 }
 
 void DesktopHostServices::SetScreenSize(int width, int height) {
@@ -36,22 +36,22 @@ void DesktopHostServices::SetScreenSize(int width, int height) {
 
 void DesktopHostServices::DoVibrate(int64_t milliseconds, int amplitude) {
     if (amplitude == kDefaultAmplitude) {
-        platform_log::Info(fmt::format("host: vibrate {} ms", milliseconds));
+        Log::Info(fmt::format("host: vibrate {} ms", milliseconds));
     } else {
-        platform_log::Info(fmt::format("host: vibrate {} ms at amplitude {}", milliseconds, amplitude));
+        Log::Info(fmt::format("host: vibrate {} ms at amplitude {}", milliseconds, amplitude));
     }
 }
 
 void DesktopHostServices::DoVibratePattern(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes,
                                            int repeat) {
-    platform_log::Info(fmt::format("host: vibrate pattern {} ms, amplitudes [{}], repeat {}", timings,
+    Log::Info(fmt::format("host: vibrate pattern {} ms, amplitudes [{}], repeat {}", timings,
                                    fmt::join(amplitudes, ", "), repeat));
 }
 
 void DesktopHostServices::DoPlayHapticEffect(HapticEffect effect) {
-    platform_log::Info(fmt::format("host: vibrate effect {}", ToString(effect)));
+    Log::Info(fmt::format("host: vibrate effect {}", ToString(effect)));
 }
 
-void DesktopHostServices::DoCancelVibration() { platform_log::Info("host: cancel vibration"); }
+void DesktopHostServices::DoCancelVibration() { Log::Info("host: cancel vibration"); }
 
 }  // namespace engine

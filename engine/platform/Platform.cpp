@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
 
@@ -45,7 +45,7 @@ void StartPlatform(const PlatformOptions& options) {
     DataFolder::Use(folder);
     if (FileStatus status = DataFolder::Ensure(); !status.ok()) throw PlatformError(status.message);
     PlayerPrefs::Use(std::make_shared<PreferenceStore>(folder / kPreferencesFileName));
-    platform_log::Info(fmt::format("data folder {}", folder.string()));
+    Log::Info(fmt::format("data folder {}", folder.string()));
 }
 
 bool StopPlatform() { return PlayerPrefs::Save().ok(); }

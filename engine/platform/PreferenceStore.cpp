@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -62,7 +62,8 @@ Values ParseValues(const std::string& text) {
     Values values;
     for (const auto& [key, entry] : root["values"].items()) {
         if (!entry.is_object() || entry.size() != 1) Damaged(fmt::format("the entry \"{}\" has no single value", key));
-        const auto& [type, value] = *entry.items().begin();
+        const std::string& type = entry.begin().key();
+        const json& value = entry.begin().value();
         if (type == "int" && value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
             value <= std::numeric_limits<int>::max()) {
             values[key] = value.get<int>();
@@ -85,7 +86,7 @@ void PreferenceStore::Load() {
     const std::filesystem::path temp = AtomicWriteTempPath(file_);
     std::error_code ec;
     if (std::filesystem::exists(temp, ec)) {
-        platform_log::Warning(fmt::format("preferences: {} is left from an interrupted save; using the last saved file",
+        Log::Warning(fmt::format("preferences: {} is left from an interrupted save; using the last saved file",
                                           temp.string()));
         std::filesystem::remove(temp, ec);
     }
@@ -106,12 +107,12 @@ void PreferenceStore::Load() {
 
     MovedAside moved = MoveAsideAsCorrupt(file_);
     if (!moved.movedTo.empty()) {
-        platform_log::Error(fmt::format("preferences: {} is damaged ({}); kept as {}, starting with empty preferences",
+        Log::Error(fmt::format("preferences: {} is damaged ({}); kept as {}, starting with empty preferences",
                                         file_.string(), why, moved.movedTo.string()));
     } else {
         writeBlockedReason_ = fmt::format("{} is damaged ({}) and could not be moved aside ({})", file_.string(), why,
                                           moved.status.message);
-        platform_log::Error(fmt::format("preferences: {}; it will not be overwritten", writeBlockedReason_));
+        Log::Error(fmt::format("preferences: {}; it will not be overwritten", writeBlockedReason_));
     }
 }
 
@@ -170,27 +171,28 @@ void PreferenceStore::DeleteAll() {
 }
 
 std::string PreferenceStore::Serialize() const {
-    json values = json::object();
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
         else if (const float* f = std::get_if<float>(&value)) values[key] = {{"float", FloatToJson(*f)}};
         else values[key] = {{"string", std::get<std::string>(value)}};
     }
-    return json{{"version", kFormatVersion}, {"values", std::move(values)}}.dump(1) + "\n";
+    nlohmann::ordered_json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
+    return root.dump(1) + "\n";
 }
 
 FileStatus PreferenceStore::Save() {
     if (file_.empty() || !dirty_) return FileStatus::Ok();
     if (!writeBlockedReason_.empty()) {
         FileStatus status = FileStatus::Failure(EEXIST, "preferences not saved: " + writeBlockedReason_);
-        platform_log::Error(status.message);
+        Log::Error(status.message);
         return status;
     }
     FileStatus status = WriteFileAtomically(file_, Serialize());
     if (status.ok()) {
         dirty_ = false;
     } else {
-        platform_log::Error("preferences not saved: " + status.message);
+        Log::Error("preferences not saved: " + status.message);
     }
     return status;
 }

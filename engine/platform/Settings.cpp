@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/PlatformLog.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -72,7 +72,7 @@ const json* Settings::Find(std::string_view key) const {
 }
 
 void Settings::WarnType(std::string_view key, const char* wanted) const {
-    platform_log::Warning(fmt::format("settings: \"{}\" is not {}; using the default", key, wanted));
+    Log::Warning(fmt::format("settings: \"{}\" is not {}; using the default", key, wanted));
 }
 
 bool Settings::Has(std::string_view key) const { return Find(key) != nullptr; }
@@ -137,7 +137,7 @@ Settings LoadSettings(const SettingsSources& sources) {
     for (const SettingsFile& file : SettingsFilesInOrder(sources)) {
         FileContents contents = ReadWholeFile(file.path);
         if (contents.status.error == ENOENT && !file.required) {
-            platform_log::Warning(fmt::format("settings: {} is missing; using built-in defaults", file.path.string()));
+            Log::Warning(fmt::format("settings: {} is missing; using built-in defaults", file.path.string()));
             continue;
         }
         if (!contents.status.ok()) throw SettingsError("settings: " + contents.status.message);
