@@ -76,6 +76,19 @@ TEST_F(EngineStreams, AddToEndsTheSubscriptionWhenTheObjectIsDestroyed) {
     }
 }
 
+TEST_F(EngineStreams, AnObjectThatNeverWokeStillEndsItsSubscriptions) {
+    Subject<int> source;
+    auto& object = GameObject::Create("asleep");
+    object.SetActive(false);
+    auto& owner = object.AddComponent<Owner>();  // never awake: it gets no OnDestroy
+    int heard = 0;
+    source.Subscribe([&] { ++heard; }).AddTo(owner);
+    Object::DestroyImmediate(object);
+    source.OnNext(1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(source.HasObservers());
+}
+
 TEST_F(EngineStreams, AGroupTiedToAComponentEndsWithIt) {
     auto& object = GameObject::Create("owner");
     auto& owner = object.AddComponent<Owner>();
