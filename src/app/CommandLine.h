@@ -1,0 +1,30 @@
+// The popshop command line: options, their parser and the usage text. The options are one table,
+// so later options (screenshots, tap scripts) are one more row.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace popshop {
+
+struct AppOptions {
+    std::optional<std::string> dataDir;       // --data-dir DIR
+    std::optional<std::string> settingsFile;  // --settings FILE
+    bool headless = false;                    // --headless
+    std::optional<long> frames;               // --frames N
+    bool help = false;                        // --help
+};
+
+// A bad command line; the message says what is wrong, for the player.
+struct CommandLineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Accepts "--name value" and "--name=value". Throws CommandLineError for an unknown option, a
+// missing or malformed value, an option given twice, or a stray argument.
+AppOptions ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText(const std::string& program);
+
+}  // namespace popshop
