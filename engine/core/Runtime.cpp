@@ -257,8 +257,8 @@ void Runtime::FixedSteps(float unscaledDelta) {
         RunPendingStarts();
         ForEachLiveComponent(Component::kSkipFixedUpdate, [](Component& c) { Lifecycle::Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         RunSystems(FramePhase::FixedStep);
-        t.inFixedStep = false;
         routines_->RunFixedPass();
+        t.inFixedStep = false;
     }
 }
 
