@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -51,6 +52,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, in
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) Fail("SDL renderer");
+    SDL_RendererInfo info;
+    backend->software_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     backend->CreateFrameTexture();
     EventListeners().activeWindow = backend.get();
     return backend;
@@ -65,6 +68,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateHeadless(int width, in
     if (!backend->surface_) Fail("SDL surface");
     backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
     if (!backend->renderer_) Fail("SDL software renderer");
+    backend->software_ = true;
     backend->CreateFrameTexture();
     return backend;
 }
@@ -168,6 +172,13 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             indices = clippedIndices_;
         }
         if (indices.empty()) continue;
+        if (software_) {
+            // The software rasteriser leaves hairline gaps between triangles that meet on a
+            // fractional edge (a sliced sprite's seams); whole-pixel corners close them.
+            snapped_.assign(vertices->begin(), vertices->end());
+            for (Vertex& v : snapped_) v.position = {std::round(v.position.x), std::round(v.position.y)};
+            vertices = &snapped_;
+        }
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices->data()),
                            static_cast<int>(vertices->size()), indices.data(), static_cast<int>(indices.size()));
     }

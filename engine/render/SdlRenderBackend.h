@@ -83,6 +83,8 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::vector<Vertex> clippedVertices_;
     std::vector<int> clippedIndices_;
+    std::vector<Vertex> snapped_;
+    bool software_ = false;
 };
 
 }  // namespace engine::render
