@@ -212,13 +212,18 @@ Image SdlRenderBackend::ReadPixels(std::optional<PixelRect> area) {
     return image;
 }
 
+PixelRect SdlRenderBackend::Letterbox(int outW, int outH, int frameW, int frameH) {
+    if (frameW <= 0 || frameH <= 0 || outW <= 0 || outH <= 0) return {0, 0, 0, 0};
+    float scale = std::min(static_cast<float>(outW) / frameW, static_cast<float>(outH) / frameH);
+    int w = static_cast<int>(std::lround(frameW * scale)), h = static_cast<int>(std::lround(frameH * scale));
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
 PixelRect SdlRenderBackend::FrameRectInWindow() const {
     if (!window_) return {0, 0, width_, height_};
     int ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_, &ww, &wh);
-    float scale = std::min(static_cast<float>(ww) / width_, static_cast<float>(wh) / height_);
-    int w = static_cast<int>(width_ * scale), h = static_cast<int>(height_ * scale);
-    return {(ww - w) / 2, (wh - h) / 2, w, h};
+    return Letterbox(ww, wh, width_, height_);
 }
 
 Vector2 SdlRenderBackend::WindowToFrame(Vector2 windowPoint) const {
@@ -260,16 +265,26 @@ void SdlRenderBackend::RemoveEventListener(int id) {
 
 SdlRenderBackend* SdlRenderBackend::ActiveWindow() { return EventListeners().activeWindow; }
 
+void SdlRenderBackend::Apply(WindowEvent event) {
+    switch (event) {
+        case WindowEvent::Minimized: Application::SetPaused(true); break;
+        case WindowEvent::Restored: Application::SetPaused(false); break;
+        case WindowEvent::FocusLost: Application::SetFocused(false); break;
+        case WindowEvent::FocusGained: Application::SetFocused(true); break;
+        case WindowEvent::CloseRequested: Application::Quit(); break;
+    }
+}
+
 void SdlRenderBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_QUIT) Apply(WindowEvent::CloseRequested);
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
-                case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: Apply(WindowEvent::Minimized); break;
+                case SDL_WINDOWEVENT_RESTORED: Apply(WindowEvent::Restored); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Apply(WindowEvent::FocusGained); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Apply(WindowEvent::FocusLost); break;
                 default: break;
             }
         }
