@@ -41,7 +41,9 @@ Runtime::~Runtime() {
     Runtime* outer = g_current;
     g_current = this;  // callbacks during teardown still see this runtime
     routines_->StopAll();
-    for (auto& scene : scenes_) DestroyScene(*scene);
+    std::vector<Scene*> scenes;  // OnDestroy may make objects (and so a stand-in scene)
+    for (auto& scene : scenes_) scenes.push_back(scene.get());
+    for (Scene* scene : scenes) DestroyScene(*scene);
     DestroyScene(*persistent_);
     routines_->StopAll();
     g_current = outer == this ? previous_ : outer;
@@ -255,8 +257,8 @@ void Runtime::FixedSteps(float unscaledDelta) {
         RunPendingStarts();
         ForEachLiveComponent(Component::kSkipFixedUpdate, [](Component& c) { Lifecycle::Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         RunSystems(FramePhase::FixedStep);
-        t.inFixedStep = false;
         routines_->RunFixedPass();
+        t.inFixedStep = false;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/core/TestRuntime.h"
 #include "engine/core/Transform.h"
@@ -164,6 +165,21 @@ TEST(Mathf, ScalarHelpers) {
     EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350.f, 10.f), 20.f);
     EXPECT_TRUE(Mathf::Approximately(0.1f + 0.2f, 0.3f));
+}
+
+TEST(LayerMask, NamesAndMasks) {
+    using engine::LayerMask;
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Popcorn"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer(""), -1) << "unnamed layers are not found by an empty name";
+    LayerMask::SetLayerName(8, "Popcorn");
+    EXPECT_EQ(LayerMask::NameToLayer("Popcorn"), 8);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Popcorn", "Nothing"}), (1u << 0) | (1u << 8));
+    EXPECT_TRUE((LayerMask{1u << 8}).Contains(8));
+    EXPECT_FALSE((LayerMask{1u << 8}).Contains(40));
+    EXPECT_THROW(LayerMask::SetLayerName(32, "x"), std::out_of_range);
+    LayerMask::SetLayerName(8, "");
+    EXPECT_EQ(LayerMask::LayerToName(8), "");
 }
 
 }  // namespace
