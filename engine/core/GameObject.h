@@ -23,6 +23,7 @@ public:
     ~GameObject() override;
 
     // A new root object in the active scene, or a child of `parent` (in the parent's scene).
+    // While a scene is being loaded (its builder and its objects' Awake), roots go into that scene.
     static GameObject& Create(std::string name = "New Game Object", Transform* parent = nullptr);
 
     const std::string& name() const { return name_; }

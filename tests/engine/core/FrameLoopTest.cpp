@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/MessageQueue.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/TestRuntime.h"
 #include "engine/core/Time.h"
 
@@ -103,6 +104,23 @@ TEST_F(FrameLoopTest, FrameClockValues) {
     EXPECT_EQ(Time::LocalOffsetTicks(), 9 * 3600 * engine::kTicksPerSecond);
 }
 
+engine::Routine ReadsDeltaAfterFixedStep(std::vector<float>* deltas) {
+    co_await engine::WaitForFixedUpdate();
+    deltas->push_back(Time::deltaTime());
+    co_await engine::WaitForFrames(1);
+    deltas->push_back(Time::deltaTime());
+}
+
+TEST_F(FrameLoopTest, InsideAFixedStepDeltaTimeIsTheFixedStep) {
+    std::vector<float> deltas;
+    FrameLoop::AddSystem(FramePhase::FixedStep, "physics", [&] { deltas.push_back(Time::deltaTime()); });
+    GameObject::Create("host").AddComponent<coretest::Host>().StartCoroutine(ReadsDeltaAfterFixedStep(&deltas));
+    runtime.StepFrame(0.025f);
+    runtime.StepFrame(0.01f);
+    EXPECT_EQ(deltas, (std::vector<float>{0.02f, 0.02f, 0.01f})) << "physics, woken routine, then a frame wait";
+    EXPECT_FALSE(Time::inFixedTimeStep());
+}
+
 TEST_F(FrameLoopTest, RemovedSystemStopsAndAThrowingOneIsLogged) {
     engine::LogCapture capture;
     int runs = 0;
@@ -159,6 +177,23 @@ TEST_F(FrameLoopTest, PauseAndQuitReachEveryActiveComponent) {
     runtime.NotifyQuit();
     runtime.NotifyQuit();
     EXPECT_EQ(journal, (Journal{"pause", "resume", "quit"}));
+}
+
+TEST(StartupHooks, RunOnceInOrderAndAFailingOneDoesNotStopTheRest) {
+    engine::StartupHooks::Clear();
+    engine::LogCapture capture;
+    std::vector<std::string> ran;
+    engine::StartupHooks::Register("game", [&] {
+        ran.push_back("game");
+        engine::StartupHooks::Register("late", [&] { ran.push_back("late"); });
+    });
+    engine::StartupHooks::Register("broken", [] { throw std::runtime_error("no root object"); });
+    engine::StartupHooks::Register("publisher", [&] { ran.push_back("publisher"); });
+    engine::StartupHooks::RunAll();
+    engine::StartupHooks::RunAll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"game", "publisher", "late"}));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "broken"));
+    engine::StartupHooks::Clear();
 }
 
 }  // namespace

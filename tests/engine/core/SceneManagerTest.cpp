@@ -8,6 +8,7 @@
 #include "CoreTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TestRuntime.h"
@@ -158,6 +159,33 @@ TEST_F(SceneManagerTest, SceneObjectsWakeAfterTheWholeSceneIsBuilt) {
     runtime.StepFrame();
     EXPECT_TRUE(GameObject::Find("Early")->GetComponent<SeesSibling>()->sawSibling);
     SceneManager::UnregisterScene("CornField");
+}
+
+TEST_F(SceneManagerTest, ObjectsMadeWhileAnAdditiveSceneLoadsBelongToIt) {
+    engine::ObjectTemplates::Register("Effects/Sparkle", nullptr);
+    class SpawnsOnAwake : public engine::Component {
+    protected:
+        void Awake() override { GameObject::Create("spawnedOnAwake"); }
+    };
+    SceneManager::RegisterScene("CoinGet", [](Scene& scene) {
+        scene.CreateObject("CoinGet").AddComponent<SpawnsOnAwake>();
+        Object::Instantiate("Effects/Sparkle");
+    });
+    SceneManager::LoadScene("Main");
+    runtime.StepFrame();
+    SceneManager::LoadSceneAsync("CoinGet");
+    runtime.StepFrame();
+    Scene* dialog = SceneManager::GetSceneByName("CoinGet");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->rootCount(), 3);
+    EXPECT_EQ(&GameObject::Find("Sparkle(Clone)")->scene(), dialog);
+    SceneManager::UnloadSceneAsync("CoinGet");
+    runtime.StepFrame();
+    EXPECT_EQ(GameObject::Find("Sparkle(Clone)"), nullptr);
+    EXPECT_EQ(GameObject::Find("spawnedOnAwake"), nullptr);
+    EXPECT_EQ(&GameObject::Create("later").scene(), &SceneManager::GetActiveScene());
+    SceneManager::UnregisterScene("CoinGet");
+    engine::ObjectTemplates::Unregister("Effects/Sparkle");
 }
 
 TEST_F(SceneManagerTest, FindByTypeGoesPersistentSceneFirstThenLoadOrderThenPreOrder) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Math.h"
 #include "engine/core/TestRuntime.h"
 #include "engine/core/Transform.h"
@@ -106,6 +107,32 @@ TEST_F(TransformTest, SiblingOrderAndPaths) {
     EXPECT_EQ(root.Find("Footer/Button"), &button) << "a transform finds inactive children";
 }
 
+// A UI transform replaces the plain one and keeps the hierarchy and placement.
+class RectLike : public Transform {
+public:
+    int parentChanges = 0;
+protected:
+    void OnTransformParentChanged() override { ++parentChanges; }
+};
+
+TEST_F(TransformTest, AddingATransformSubclassReplacesTheTransform) {
+    Transform& parent = Make("Canvas");
+    Transform& middle = Make("Panel", &parent);
+    Transform& child = Make("Button", &middle);
+    Make("Sibling", &parent);
+    middle.SetLocalPosition({1, 2, 3});
+    middle.SetSiblingIndex(0);
+    RectLike& rect = middle.gameObject().AddComponent<RectLike>();
+    EXPECT_EQ(&rect.gameObject().transform(), &rect);
+    EXPECT_EQ(rect.gameObject().GetComponent<Transform>(), &rect);
+    EXPECT_EQ(rect.parent(), &parent);
+    EXPECT_EQ(&parent.GetChild(0), &rect) << "same sibling place";
+    EXPECT_EQ(child.parent(), &rect);
+    EXPECT_TRUE(Near(rect.localPosition(), {1, 2, 3}));
+    rect.SetParent(nullptr);
+    EXPECT_EQ(rect.parentChanges, 1);
+}
+
 TEST(RotationMaths, EulerAnglesReadBackInZeroTo360) {
     struct Case { Vector3 in; Vector3 want; };
     for (auto c : {Case{{0, 0, 0}, {0, 0, 0}}, Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}},
@@ -138,6 +165,21 @@ TEST(Mathf, ScalarHelpers) {
     EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
     EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350.f, 10.f), 20.f);
     EXPECT_TRUE(Mathf::Approximately(0.1f + 0.2f, 0.3f));
+}
+
+TEST(LayerMask, NamesAndMasks) {
+    using engine::LayerMask;
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Popcorn"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer(""), -1) << "unnamed layers are not found by an empty name";
+    LayerMask::SetLayerName(8, "Popcorn");
+    EXPECT_EQ(LayerMask::NameToLayer("Popcorn"), 8);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Popcorn", "Nothing"}), (1u << 0) | (1u << 8));
+    EXPECT_TRUE((LayerMask{1u << 8}).Contains(8));
+    EXPECT_FALSE((LayerMask{1u << 8}).Contains(40));
+    EXPECT_THROW(LayerMask::SetLayerName(32, "x"), std::out_of_range);
+    LayerMask::SetLayerName(8, "");
+    EXPECT_EQ(LayerMask::LayerToName(8), "");
 }
 
 }  // namespace
