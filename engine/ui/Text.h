@@ -1,0 +1,51 @@
+// A UI text: a string drawn in the rectangle with a font size (canvas units), style,
+// alignment, colour, line spacing, optional rich-text colour tags and wrapping at the
+// rectangle's width (or one line that may run past it). Its preferred size feeds layout
+// groups and size fitters. Lines are laid out and drawn by the renderer's text rasteriser.
+#pragma once
+
+#include <string>
+
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UiAssets.h"
+
+namespace engine::ui {
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+class Text : public Graphic, public ILayoutElement {
+public:
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    float lineSpacing = 1.f;
+    bool supportRichText = true;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    // Unwrapped width, and the height when wrapped at the current width.
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    float minWidth() const override { return 0.f; }
+    float minHeight() const override { return 0.f; }
+
+    // The rasteriser's settings for a box of this many pixels at `scale` pixels per unit.
+    render::TextSettings Settings(Vector2 boxPixels, float scale) const;
+    // The picture of the text for drawing at `scale` pixels per canvas unit, made again only
+    // when the text, its settings or its size changed.
+    const TexturePtr& Picture(float scale) const;
+
+private:
+    std::string text_;
+    mutable TexturePtr picture_;
+    mutable std::string pictureText_;
+    mutable render::TextSettings pictureSettings_;
+};
+
+}  // namespace engine::ui
