@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -51,6 +52,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, in
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) Fail("SDL renderer");
+    SDL_RendererInfo info;
+    backend->software_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     backend->CreateFrameTexture();
     EventListeners().activeWindow = backend.get();
     return backend;
@@ -65,6 +68,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateHeadless(int width, in
     if (!backend->surface_) Fail("SDL surface");
     backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
     if (!backend->renderer_) Fail("SDL software renderer");
+    backend->software_ = true;
     backend->CreateFrameTexture();
     return backend;
 }
@@ -168,6 +172,13 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             indices = clippedIndices_;
         }
         if (indices.empty()) continue;
+        if (software_) {
+            // The software rasteriser leaves hairline gaps between triangles that meet on a
+            // fractional edge (a sliced sprite's seams); whole-pixel corners close them.
+            snapped_.assign(vertices->begin(), vertices->end());
+            for (Vertex& v : snapped_) v.position = {std::round(v.position.x), std::round(v.position.y)};
+            vertices = &snapped_;
+        }
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices->data()),
                            static_cast<int>(vertices->size()), indices.data(), static_cast<int>(indices.size()));
     }
@@ -201,13 +212,18 @@ Image SdlRenderBackend::ReadPixels(std::optional<PixelRect> area) {
     return image;
 }
 
+PixelRect SdlRenderBackend::Letterbox(int outW, int outH, int frameW, int frameH) {
+    if (frameW <= 0 || frameH <= 0 || outW <= 0 || outH <= 0) return {0, 0, 0, 0};
+    float scale = std::min(static_cast<float>(outW) / frameW, static_cast<float>(outH) / frameH);
+    int w = static_cast<int>(std::lround(frameW * scale)), h = static_cast<int>(std::lround(frameH * scale));
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
 PixelRect SdlRenderBackend::FrameRectInWindow() const {
     if (!window_) return {0, 0, width_, height_};
     int ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_, &ww, &wh);
-    float scale = std::min(static_cast<float>(ww) / width_, static_cast<float>(wh) / height_);
-    int w = static_cast<int>(width_ * scale), h = static_cast<int>(height_ * scale);
-    return {(ww - w) / 2, (wh - h) / 2, w, h};
+    return Letterbox(ww, wh, width_, height_);
 }
 
 Vector2 SdlRenderBackend::WindowToFrame(Vector2 windowPoint) const {
@@ -249,16 +265,26 @@ void SdlRenderBackend::RemoveEventListener(int id) {
 
 SdlRenderBackend* SdlRenderBackend::ActiveWindow() { return EventListeners().activeWindow; }
 
+void SdlRenderBackend::Apply(WindowEvent event) {
+    switch (event) {
+        case WindowEvent::Minimized: Application::SetPaused(true); break;
+        case WindowEvent::Restored: Application::SetPaused(false); break;
+        case WindowEvent::FocusLost: Application::SetFocused(false); break;
+        case WindowEvent::FocusGained: Application::SetFocused(true); break;
+        case WindowEvent::CloseRequested: Application::Quit(); break;
+    }
+}
+
 void SdlRenderBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_QUIT) Apply(WindowEvent::CloseRequested);
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
-                case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: Apply(WindowEvent::Minimized); break;
+                case SDL_WINDOWEVENT_RESTORED: Apply(WindowEvent::Restored); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Apply(WindowEvent::FocusGained); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Apply(WindowEvent::FocusLost); break;
                 default: break;
             }
         }

@@ -23,8 +23,18 @@ union SDL_Event;
 
 namespace engine::render {
 
+// What the window tells the game, apart from input.
+enum class WindowEvent { Minimized, Restored, FocusLost, FocusGained, CloseRequested };
+
 class SdlRenderBackend final : public RenderBackend {
 public:
+    // The game's answer to a window event: pause/resume (OnApplicationPause), focus
+    // (OnApplicationFocus), or a quit request. PumpEvents calls it; tests may too.
+    static void Apply(WindowEvent event);
+    // Where a frame of frameW x frameH is shown, scaled to fit and centred, in an output of
+    // outW x outH pixels.
+    static PixelRect Letterbox(int outW, int outH, int frameW, int frameH);
+
     // Throws std::runtime_error with SDL's reason when the window or renderer cannot be made.
     static std::unique_ptr<SdlRenderBackend> CreateWindowed(int width = 540, int height = 960,
                                                             const std::string& title = "popshop");
@@ -83,6 +93,8 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::vector<Vertex> clippedVertices_;
     std::vector<int> clippedIndices_;
+    std::vector<Vertex> snapped_;
+    bool software_ = false;
 };
 
 }  // namespace engine::render

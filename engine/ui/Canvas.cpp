@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/CanvasScreen.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -57,7 +57,7 @@ void Canvas::UpdateScreenRect() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     auto* rt = dynamic_cast<RectTransform*>(&transform());
     if (!rt) return;
-    Vector2 screen = CanvasScreen::size();
+    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     auto* scaler = GetComponent<CanvasScaler>();
     float scale = scaler && scaler->enabled() ? scaler->ComputeScaleFactor(screen) : 1.f;
     if (fitted_ && screen == fittedScreen_ && scale == scaleFactor_) return;

@@ -41,7 +41,9 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    return axis == 0 ? HorizontalFraction(childAlignment) : 1.f - VerticalFraction(childAlignment);
+    // Alignments run upper-left, upper-centre, ... lower-right: column and row of a 3 x 3 grid.
+    int a = static_cast<int>(childAlignment);
+    return static_cast<float>(axis == 0 ? a % 3 : a / 3) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

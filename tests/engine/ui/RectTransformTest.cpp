@@ -98,7 +98,7 @@ TEST(CanvasScalerFactor, MatchesWidthHeightOrABlend) {
 }
 
 TEST_F(RectTransformTest, TheCanvasFillsTheScreenInCanvasUnits) {
-    CanvasScreen::SetSize({1080, 2160});
+    engine::Screen::SetCurrentSize(1080, 2160);
     canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = 0;
     runtime.StepFrame();
     EXPECT_NEAR(canvas->scaleFactor(), 1.44f, 1e-4f);
