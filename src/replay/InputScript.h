@@ -15,6 +15,8 @@
 // Points are pixels of the game's frame from its top-left corner, as in a screenshot. Times are
 // seconds of unscaled game time; frames count from 1. Keys: Space, Escape (the back key), Return,
 // Backspace, Delete, LeftArrow, RightArrow. Steps due in the same frame run in file order.
+// Screenshot paths are taken from the working folder. A headless run without --frames goes on
+// in real time until the script's quit (or a stop signal).
 #pragma once
 
 #include <filesystem>
