@@ -282,5 +282,26 @@ TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBodyWhicheverIsAddedFirst) {
     EXPECT_EQ(Physics2D::OverlapPoint({3.f, 0.f}), wheel.GetComponent<Collider2D>());
 }
 
+TEST_F(PhysicsTest, ShapesFollowTheObjectsScaleAndAShapeScaledToNothingIsLeftOut) {
+    // A pickup shrinks to nothing when collected and grows back when the stage resets.
+    GameObject& pickup = Object("pickup", {0.f, 0.f});
+    WithCollider<BoxCollider2D>(pickup, true).SetSize({1.f, 1.f});
+    GameObject& dynamicPickup = Object("falling", {5.f, 0.f});
+    WithCollider<PolygonCollider2D>(dynamicPickup);
+    dynamicPickup.AddComponent<Rigidbody2D>().SetGravityScale(0.f);
+    struct Case { float scale; bool hitAtEdge, hitAtCentre; };
+    for (auto [scale, edge, centre] : {Case{2.f, true, true}, {0.f, false, false}, {1.f, false, true}}) {
+        pickup.transform().SetLocalScale(Vector3(scale, scale, 1.f));
+        dynamicPickup.transform().SetLocalScale(Vector3(scale, scale, 1.f));
+        Step();
+        EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0.f}) != nullptr, edge) << scale;
+        EXPECT_EQ(Physics2D::OverlapPoint({0.f, 0.f}) != nullptr, centre) << scale;
+        EXPECT_EQ(Physics2D::OverlapPoint({5.9f, 0.f}) != nullptr, edge) << scale;
+    }
+    auto& tiny = WithCollider<PolygonCollider2D>(Object("sliver", {9.f, 0.f}));
+    tiny.SetPoints({{0.f, 0.f}, {0.001f, 0.f}, {0.f, 0.001f}});  // welds to a point: no shape, no abort
+    EXPECT_TRUE(tiny.fixtures().empty());
+}
+
 }  // namespace
 }  // namespace engine
