@@ -14,6 +14,7 @@
 #include "engine/physics/Colliders2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsCallbacks2D.h"
+#include "engine/physics/PhysicsEvents2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -183,6 +184,27 @@ TEST_F(PhysicsTest, AColliderSwitchedOffInsideAnEnterCallbackLeavesAtTheNextStep
     coinCollider.SetEnabled(true);  // the stage is reset: the pickup is back
     hits.onEnter = nullptr;
     EXPECT_EQ(Step(), (Lines{"enter coin"}));
+}
+
+TEST_F(PhysicsTest, ListenersHearTheTriggersOfTheirObject) {
+    // The runner's hit area: a child trigger of the kinematic player, heard through listeners.
+    GameObject& player = Object("player", {0.f, 0.f});
+    player.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject& hitArea = GameObject::Create("itemHit", &player.transform());
+    WithCollider<BoxCollider2D>(hitArea, true);
+    auto& events = hitArea.AddComponent<PhysicsEvents2D>();
+    Lines heard;
+    events.onTriggerEnter.push_back([&](Collider2D& other) { heard.push_back("item " + other.name()); });
+    events.onTriggerExit.push_back([&](Collider2D& other) { heard.push_back("left " + other.name()); });
+    GameObject& coin = Object("coin", {3.f, 0.f});
+    WithCollider<CircleCollider2D>(coin, true).SetRadius(0.2f);
+    Step();
+    player.transform().SetPosition(Vector3(2.8f, 0.f, 0.f));
+    Step();
+    Step();
+    player.transform().SetPosition(Vector3(6.f, 0.f, 0.f));
+    Step();
+    EXPECT_EQ(heard, (Lines{"item coin", "left coin"}));
 }
 
 TEST_F(PhysicsTest, ABasketSwitchesOffColliderThatLeftAndADestroyedObjectHearsNoMore) {
