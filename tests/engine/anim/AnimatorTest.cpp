@@ -248,6 +248,29 @@ TEST_F(AnimatorTest, EventsCallTheirReceiverWithArgumentsOncePerPass) {
     EXPECT_FALSE(a.gameObject().activeSelf());
 }
 
+TEST_F(AnimatorTest, AnEventThatPlaysAnotherStateHandsOverCleanly) {
+    auto first = std::make_shared<AnimationClip>("first");
+    first->SetLength(1.f);
+    first->AddEvent({0.2f, "OnPlaySE", "jump"});
+    first->AddEvent({0.4f, "OnPlaySE", "never"});
+    auto second = std::make_shared<AnimationClip>("second");
+    second->SetLength(1.f);
+    second->AddEvent({0.f, "OnPlaySE", "landed"});
+    auto c = std::make_shared<AnimatorController>();
+    auto& layer = c->AddLayer("Base Layer");
+    layer.AddState("First", first);
+    layer.AddState("Second", second);
+    Animator& a = Machine(c);
+    receiver->RegisterAnimationEvent("OnPlaySE", [&](const AnimationEvent& e) {
+        if (e.stringParameter == "jump") a.Play("Second", 0, 0.f);
+    });
+    rt.StepFrame(0.5f);  // "jump" plays Second: the rest of First's events are dropped
+    EXPECT_EQ(receiver->heard, (Lines{"se jump"}));
+    EXPECT_TRUE(In(a, "Second"));
+    rt.StepFrame(0.1f);
+    EXPECT_EQ(receiver->heard, (Lines{"se jump", "se landed"}));
+}
+
 TEST_F(AnimatorTest, StateBehavioursHearEnterUpdateAndExitPerAnimator) {
     Lines lines;
     auto controller = MachineController(&lines);
