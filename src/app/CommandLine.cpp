@@ -39,6 +39,13 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string&) { o.headless = true; }},
         {"--frames", "N", "run N frames at a fixed 1/60 s step, then quit",
          [](AppOptions& o, const std::string& v) { o.frames = ParseCount("--frames", v); }},
+        {"--screenshot", "FILE", "write a PNG of one frame (see --at-frame), then quit",
+         [](AppOptions& o, const std::string& v) { o.screenshot = NonEmpty("--screenshot", v); }},
+        {"--at-frame", "N", "the frame --screenshot captures (default 1)",
+         [](AppOptions& o, const std::string& v) {
+             o.atFrame = ParseCount("--at-frame", v);
+             if (*o.atFrame < 1) throw CommandLineError("--at-frame counts frames from 1");
+         }},
         {"--help", nullptr, "show this help and quit", [](AppOptions& o, const std::string&) { o.help = true; }},
     };
     return options;
@@ -77,6 +84,7 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
         }
         spec->apply(options, value);
     }
+    if (options.atFrame && !options.screenshot) throw CommandLineError("--at-frame needs --screenshot FILE");
     return options;
 }
 

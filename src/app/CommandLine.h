@@ -14,6 +14,8 @@ struct AppOptions {
     std::optional<std::string> settingsFile;  // --settings FILE
     bool headless = false;                    // --headless
     std::optional<long> frames;               // --frames N
+    std::optional<std::string> screenshot;    // --screenshot FILE
+    std::optional<long> atFrame;              // --at-frame N (1 or more; the first frame by default)
     bool help = false;                        // --help
 };
 
@@ -23,7 +25,8 @@ struct CommandLineError : std::runtime_error {
 };
 
 // Accepts "--name value" and "--name=value". Throws CommandLineError for an unknown option, a
-// missing or malformed value, an option given twice, or a stray argument.
+// missing or malformed value, an option given twice, a stray argument, or --at-frame without
+// --screenshot.
 AppOptions ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText(const std::string& program);
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -52,10 +53,37 @@ TEST_F(CommandLineTest, GoodRunsExitZero) {
     EXPECT_NE(RunPopshop("--help").output.find("--frames N"), std::string::npos);
 }
 
-TEST_F(CommandLineTest, WithoutHeadlessItSaysTheWindowComesLater) {
+TEST_F(CommandLineTest, WithoutHeadlessItOpensAWindow) {
     Outcome run = RunPopshop("--frames 2 " + DataDirArg());
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("window arrives with the renderer"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLineTest, ScreenshotWritesAPortraitPngOfTheAskedFrame) {
+    for (std::string mode : {"--headless", ""}) {
+        fs::path shot = dataDir_ / ("shot" + mode + ".png");
+        Outcome run = RunPopshop(mode + " --screenshot '" + shot.string() + "' --at-frame 10 " + DataDirArg());
+        ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.output;
+        // The PNG header holds the size: width and height as big-endian words at bytes 16..23.
+        std::ifstream in(shot, std::ios::binary);
+        std::array<unsigned char, 24> header{};
+        in.read(reinterpret_cast<char*>(header.data()), header.size());
+        ASSERT_TRUE(in) << mode << ": no PNG written";
+        EXPECT_EQ(std::string(header.begin() + 1, header.begin() + 4), "PNG");
+        auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+        EXPECT_EQ(word(16), 540) << mode;
+        EXPECT_EQ(word(20), 960) << mode;
+    }
+}
+
+TEST_F(CommandLineTest, ScreenshotOfAFrameNeverReachedFails) {
+    fs::path shot = dataDir_ / "late.png";
+    Outcome run = RunPopshop("--headless --frames 3 --screenshot '" + shot.string() + "' --at-frame 5 " + DataDirArg());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("never reached"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(shot));
+    run = RunPopshop("--headless --screenshot /nonexistent-folder/shot.png " + DataDirArg());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
 }
 
 TEST_F(CommandLineTest, BadArgumentsExitTwoWithAMessageAndTheUsage) {
@@ -68,7 +96,9 @@ TEST_F(CommandLineTest, BadArgumentsExitTwoWithAMessageAndTheUsage) {
                           Case{"--headless=yes", "takes no value"},
                           Case{"--data-dir=", "non-empty"},
                           Case{"--headless --headless", "given twice"},
-                          Case{"extra", "unexpected argument"}}) {
+                          Case{"extra", "unexpected argument"},
+                          Case{"--at-frame 3", "needs --screenshot"},
+                          Case{"--screenshot a.png --at-frame 0", "counts frames from 1"}}) {
         Outcome run = RunPopshop(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;
