@@ -79,8 +79,8 @@ private:
     b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
     b2Body* hostBody_ = nullptr; // the body the fixtures hang on
     bool registered_ = false;
-    std::uint64_t joinOrder_ = 0;
-    Vector2 builtScale_;  // the object's scale the shapes were made for  // when it last joined the world: orders callbacks and queries
+    std::uint64_t joinOrder_ = 0;  // when it last joined the world: orders callbacks and queries
+    Vector2 builtScale_;           // the object's scale the shapes were made for
 };
 
 }  // namespace engine

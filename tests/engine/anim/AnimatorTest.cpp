@@ -201,7 +201,9 @@ TEST_F(AnimatorTest, ClipsPoseTransformsColoursSpritesAndActiveFlags) {
     clip->SetCurve("Body", AnimatedProperty::ColorA, AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
     clip->SetCurve("Body", AnimatedProperty::LocalEulerZ, AnimationCurve::Linear(0.f, 0.f, 1.f, 90.f));
     clip->SetCurve("Body", AnimatedProperty::LocalScaleX, AnimationCurve::Linear(0.f, 1.f, 1.f, 3.f));
-    clip->SetCurve("Body/Bubble", AnimatedProperty::Active, AnimationCurve{Keyframe{0.f, 1.f}, Keyframe{0.5f, 1.f, 0.f, Mathf::Infinity}, Keyframe{0.6f, 0.f}});
+    // The bubble shows until 0.5 s, then steps off.
+    clip->SetCurve("Body/Bubble", AnimatedProperty::Active,
+                   AnimationCurve{Keyframe{0.f, 1.f}, Keyframe{0.5f, 1.f, 0.f, Mathf::Infinity}, Keyframe{0.6f, 0.f}});
     clip->SetSpriteKeys("Body", {{0.f, "Customers/walk_1"}, {0.5f, "Customers/walk_2"}});
     auto c = std::make_shared<AnimatorController>();
     c->AddLayer("Base Layer").AddState("Fade", clip);
