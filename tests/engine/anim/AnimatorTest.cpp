@@ -273,6 +273,30 @@ TEST_F(AnimatorTest, AnEventThatPlaysAnotherStateHandsOverCleanly) {
     EXPECT_EQ(receiver->heard, (Lines{"se jump", "se landed"}));
 }
 
+TEST_F(AnimatorTest, LayersRunTheirOwnStatesAndPlayFindsTheLayerThatHasTheState) {
+    auto walk = std::make_shared<AnimationClip>("walk");
+    walk->SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0.f, 0.f, 2.f, 2.f));
+    auto blink = std::make_shared<AnimationClip>("blink");
+    blink->SetCurve("Nozzle", AnimatedProperty::LocalScaleY, AnimationCurve::Linear(0.f, 1.f, 0.5f, 0.f));
+    auto c = std::make_shared<AnimatorController>();
+    c->AddLayer("Base Layer").AddState("Walk", walk);
+    auto& face = c->AddLayer("Face");
+    face.AddState("Idle");
+    face.AddState("Blink", blink);
+    Animator& a = Machine(c);
+    rt.StepFrame(0.25f);
+    a.Play("Face.Blink");  // no layer given: the layer that has it
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(1).IsName("Face.Blink"));
+    EXPECT_TRUE(In(a, "Walk"));
+    rt.StepFrame(0.25f);
+    EXPECT_NEAR(a.transform().localPosition().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(a.transform().Find("Nozzle")->localScale().y, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).length, 2.f);
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(1).length, 0.5f);
+    ASSERT_EQ(a.GetCurrentAnimatorClipInfo(1).size(), 1u);
+    EXPECT_EQ(a.GetCurrentAnimatorClipInfo(1)[0].clip->name(), "blink");
+}
+
 TEST_F(AnimatorTest, StateBehavioursHearEnterUpdateAndExitPerAnimator) {
     Lines lines;
     auto controller = MachineController(&lines);
