@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,23 @@ TEST_F(AnimatorTest, LayersRunTheirOwnStatesAndPlayFindsTheLayerThatHasTheState)
     EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(1).length, 0.5f);
     ASSERT_EQ(a.GetCurrentAnimatorClipInfo(1).size(), 1u);
     EXPECT_EQ(a.GetCurrentAnimatorClipInfo(1)[0].clip->name(), "blink");
+}
+
+TEST_F(AnimatorTest, AFailingEventReceiverIsLoggedAndOtherAnimatorsGoOn) {
+    auto clip = std::make_shared<AnimationClip>("broken");
+    clip->SetLength(1.f);
+    clip->AddEvent({0.1f, "OnEvent1", ""});
+    auto c = std::make_shared<AnimatorController>();
+    c->AddLayer("Base Layer").AddState("Broken", clip);
+    Animator& broken = Machine(c);
+    receiver->RegisterAnimationEvent("OnEvent1", [](const AnimationEvent&) { throw std::out_of_range("index 3"); });
+    Animator& fine = Machine(MachineController());
+    LogCapture log;
+    rt.StepFrame(0.2f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "index 3"));
+    EXPECT_NEAR(fine.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+    rt.StepFrame(0.2f);
+    EXPECT_NEAR(broken.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-4f);  // and it goes on itself
 }
 
 TEST_F(AnimatorTest, StateBehavioursHearEnterUpdateAndExitPerAnimator) {
