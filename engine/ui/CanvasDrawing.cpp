@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/Unmask.h"
 
 namespace engine::ui {
@@ -55,17 +56,18 @@ public:
 
     void Visit(Transform& t) {
         if (!t.gameObject().activeInHierarchy()) return;
-        auto* rt = dynamic_cast<RectTransform*>(&t);
+        const UiParts& parts = UiParts::Of(t.gameObject());
+        RectTransform* rt = parts.rect;
         bool clipped = false;
-        if (rt)
-            for (auto* mask : t.gameObject().GetComponents<MaskBase>())
-                if (mask->enabled() && !clipped) {
+        if (rt) {
+            for (MaskBase* mask : parts.masks)
+                if (!mask->IsDestroying() && mask->enabled() && !clipped) {
                     list_.PushClipRect(render::ToPixelRect(TargetBounds(*rt)));
                     clipped = true;
                 }
-        if (rt)
-            for (auto& c : t.gameObject().components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroying() && g->enabled()) Draw(*g, *rt);
+            for (Graphic* g : parts.graphics)
+                if (!g->IsDestroying() && g->enabled()) Draw(*g, *rt, parts);
+        }
         for (Transform* child : t.children()) Visit(*child);
         if (clipped) list_.PopClipRect();
     }
@@ -95,10 +97,10 @@ private:
         list_.AddQuad(texture, corners, sub, color);
     }
 
-    void Draw(Graphic& g, RectTransform& rt) {
-        if (auto* hole = rt.GetComponent<Unmask>(); hole && hole->enabled() && !hole->showUnmaskGraphic)
-            return;
-        if (auto* mask = rt.GetComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic) return;
+    void Draw(Graphic& g, RectTransform& rt, const UiParts& parts) {
+        if (Unmask* hole = parts.unmask; hole && hole->enabled() && !hole->showUnmaskGraphic) return;
+        for (MaskBase* m : parts.masks)
+            if (auto* mask = dynamic_cast<Mask*>(m); mask && mask->enabled() && !mask->showMaskGraphic) return;
         Color color = g.drawColor();
         if (color.a <= 0.f) return;
         const Matrix4x4 m = rt.localToWorldMatrix();
@@ -120,7 +122,7 @@ private:
 
     static Unmask* HoleUnder(RectTransform& rt) {
         for (Transform* child : rt.children())
-            if (auto* hole = child->GetComponent<Unmask>(); hole && hole->isActiveAndEnabled()) return hole;
+            if (Unmask* hole = UiParts::Of(child->gameObject()).unmask; hole && hole->isActiveAndEnabled()) return hole;
         return nullptr;
     }
 

@@ -55,6 +55,9 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    // The parent seen last and what it was, so the walk up the rectangles stays cheap.
+    mutable const Transform* seenParent_ = nullptr;
+    mutable RectTransform* seenParentRect_ = nullptr;
     // Runs a change that may move the rectangle's edges, keeping the anchored positions of
     // this rectangle and of every rectangle below it.
     template <class Change>

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -21,14 +22,14 @@ struct Walk {
     void Visit(Transform& t, int sortingOrder) {
         GameObject& object = t.gameObject();
         if (!object.activeInHierarchy()) return;
-        if (auto* nested = object.GetComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting)
+        const UiParts& parts = UiParts::Of(object);
+        if (Canvas* nested = parts.canvas; nested && nested->enabled() && nested->overrideSorting)
             sortingOrder = nested->sortingOrder;
-        for (auto& c : object.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || g->IsDestroying() || !g->enabled()) continue;
+        for (Graphic* g : parts.graphics) {
+            if (g->IsDestroying() || !g->enabled()) continue;
             ++depth;  // every drawn graphic counts, hit or not
             if (!g->raycastTarget) continue;
-            auto* rt = dynamic_cast<RectTransform*>(&t);
+            RectTransform* rt = parts.rect;
             if (!rt || !rt->ContainsWorldPoint(point) || !g->Raycast(point)) continue;
             RaycastResult hit = base;
             hit.gameObject = &object;
@@ -44,7 +45,7 @@ struct Walk {
 }  // namespace
 
 void UiRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
-    LayoutRebuilder::RebuildIfStale();
+    LayoutRebuilder::RebuildIfMarked();
     for (Canvas* canvas : std::vector<Canvas*>(Canvas::allCanvases())) {
         if (!canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) continue;
         canvas->UpdateScreenRect();
