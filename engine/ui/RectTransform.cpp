@@ -31,8 +31,8 @@ Rect RectTransform::parentRect() const {
     return {};
 }
 
-Rect RectTransform::rect() const {
-    Vector2 size = Mul(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::RectInParent(Rect parent) const {
+    Vector2 size = Mul(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
