@@ -53,9 +53,11 @@ public:
     }
 
     // World matrix and rectangle come down from the parent, so each object is worked out once.
-    void Visit(Transform& t, const Matrix4x4& parentWorld, Rect parentRect) {
+    void Visit(Transform& t, const Matrix4x4& parentWorld, Rect parentRect, bool root = false) {
         if (!t.gameObject().activeInHierarchy()) return;
         const UiParts& parts = UiParts::Of(t.gameObject());
+        // A nested canvas that sorts itself is drawn by its own overlay.
+        if (!root && parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting) return;
         RectTransform* rt = parts.rect;
         const Matrix4x4 world = parentWorld * (rt ? rt->localMatrix() : Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
         const Rect r = rt ? rt->RectInParent(parentRect) : Rect{};
@@ -322,7 +324,7 @@ void DrawCanvas(Canvas& canvas, render::DrawList& list, const OverlayContext& co
     Transform& root = canvas.transform();
     Transform* parent = root.parent();
     auto* parentRect = parent ? UiParts::Of(parent->gameObject()).rect : nullptr;
-    painter.Visit(root, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect ? parentRect->rect() : Rect{});
+    painter.Visit(root, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect ? parentRect->rect() : Rect{}, true);
 }
 
 }  // namespace engine::ui
