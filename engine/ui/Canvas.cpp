@@ -36,8 +36,13 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::UpdateOverlay() {
-    bool drawn = isRootCanvas() && renderMode != RenderMode::WorldSpace;
-    Handle<Camera> camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera : Handle<Camera>{};
+    // A nested canvas that sorts itself is drawn on its own, at its own order, the way its
+    // root canvas is drawn.
+    const bool root = isRootCanvas();
+    const bool ownOrder = !root && overrideSorting;
+    const Canvas& source = ownOrder ? rootCanvas() : *this;
+    const bool drawn = (root || ownOrder) && source.renderMode != RenderMode::WorldSpace;
+    Handle<Camera> camera = source.renderMode == RenderMode::ScreenSpaceCamera ? source.worldCamera : Handle<Camera>{};
     if (overlay_ && (!drawn || overlayOrder_ != sortingOrder || !(overlayCamera_ == camera))) {
         RenderSystem::RemoveOverlay(overlay_);
         overlay_ = {};

@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/Unmask.h"
 
 namespace engine::ui {
@@ -51,32 +52,36 @@ public:
         targetH_ = static_cast<float>(context.targetHeight);
     }
 
-    float pixelsPerUnit(const RectTransform& rt) const { return rt.lossyScale().y * sy_; }
-
-    void Visit(Transform& t) {
+    // World matrix and rectangle come down from the parent, so each object is worked out once.
+    void Visit(Transform& t, const Matrix4x4& parentWorld, Rect parentRect, bool root = false) {
         if (!t.gameObject().activeInHierarchy()) return;
-        auto* rt = dynamic_cast<RectTransform*>(&t);
+        const UiParts& parts = UiParts::Of(t.gameObject());
+        // A nested canvas that sorts itself is drawn by its own overlay.
+        if (!root && parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting) return;
+        RectTransform* rt = parts.rect;
+        const Matrix4x4 world = parentWorld * (rt ? rt->localMatrix() : Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
+        const Rect r = rt ? rt->RectInParent(parentRect) : Rect{};
         bool clipped = false;
-        if (rt)
-            for (auto* mask : t.gameObject().GetComponents<MaskBase>())
-                if (mask->enabled() && !clipped) {
-                    list_.PushClipRect(render::ToPixelRect(TargetBounds(*rt)));
+        if (rt) {
+            for (MaskBase* mask : parts.masks)
+                if (!mask->IsDestroying() && mask->enabled() && !clipped) {
+                    list_.PushClipRect(render::ToPixelRect(TargetBounds(world, r)));
                     clipped = true;
                 }
-        if (rt)
-            for (auto& c : t.gameObject().components())
-                if (auto* g = dynamic_cast<Graphic*>(c.get()); g && !g->IsDestroying() && g->enabled()) Draw(*g, *rt);
-        for (Transform* child : t.children()) Visit(*child);
+            for (Graphic* g : parts.graphics)
+                if (!g->IsDestroying() && g->enabled()) Draw(*g, *rt, parts, world, r);
+        }
+        for (Transform* child : t.children()) Visit(*child, world, r);
         if (clipped) list_.PopClipRect();
     }
 
 private:
     Vector2 ToTarget(Vector3 world) const { return {world.x * sx_, targetH_ - world.y * sy_}; }
 
-    Rect TargetBounds(const RectTransform& rt) const {
+    Rect TargetBounds(const Matrix4x4& world, Rect r) const {
         Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-        for (Vector3 w : rt.GetWorldCorners()) {
-            Vector2 p = ToTarget(w);
+        for (Vector2 corner : {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+            Vector2 p = ToTarget(world.MultiplyPoint(corner));
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
@@ -95,17 +100,15 @@ private:
         list_.AddQuad(texture, corners, sub, color);
     }
 
-    void Draw(Graphic& g, RectTransform& rt) {
-        if (auto* hole = rt.GetComponent<Unmask>(); hole && hole->enabled() && !hole->showUnmaskGraphic)
-            return;
-        if (auto* mask = rt.GetComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic) return;
+    void Draw(Graphic& g, RectTransform& rt, const UiParts& parts, const Matrix4x4& m, const Rect r) {
+        if (Unmask* hole = parts.unmask; hole && hole->enabled() && !hole->showUnmaskGraphic) return;
+        for (MaskBase* m : parts.masks)
+            if (auto* mask = dynamic_cast<Mask*>(m); mask && mask->enabled() && !mask->showMaskGraphic) return;
         Color color = g.drawColor();
         if (color.a <= 0.f) return;
-        const Matrix4x4 m = rt.localToWorldMatrix();
-        const Rect r = rt.rect();
         if (auto* image = dynamic_cast<Image*>(&g)) {
             if (Unmask* hole = HoleUnder(rt)) {
-                DrawWithHole(*image, rt, *hole, color);
+                DrawWithHole(*image, m, r, *hole, color);
                 return;
             }
             DrawImage(*image, m, r, color);
@@ -113,14 +116,14 @@ private:
             Rect uv = raw->uvRect;  // y from the bottom; the draw list's v runs from the top
             LocalQuad(m, r, raw->texture.get(), {uv.x, 1.f - uv.y - uv.height, uv.width, uv.height}, {0, 0, 1, 1}, color);
         } else if (auto* text = dynamic_cast<Text*>(&g)) {
-            const TexturePtr& picture = text->Picture(pixelsPerUnit(rt));
+            const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_);
             if (picture) LocalQuad(m, r, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
         }
     }
 
     static Unmask* HoleUnder(RectTransform& rt) {
         for (Transform* child : rt.children())
-            if (auto* hole = child->GetComponent<Unmask>(); hole && hole->isActiveAndEnabled()) return hole;
+            if (Unmask* hole = UiParts::Of(child->gameObject()).unmask; hole && hole->isActiveAndEnabled()) return hole;
         return nullptr;
     }
 
@@ -281,10 +284,8 @@ private:
 
     // The backdrop around the hole's box, then the backdrop's colour through the hole sprite's
     // inverted alpha inside the box (a plain box when the hole has no sprite).
-    void DrawWithHole(Image& backdrop, RectTransform& rt, Unmask& hole, Color color) {
-        const Matrix4x4 m = rt.localToWorldMatrix();
-        const Matrix4x4 toLocal = rt.worldToLocalMatrix();
-        const Rect r = rt.rect();
+    void DrawWithHole(Image& backdrop, const Matrix4x4& m, const Rect r, Unmask& hole, Color color) {
+        const Matrix4x4 toLocal = m.inverse();
         Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
         for (Vector3 w : hole.rectTransform().GetWorldCorners()) {
             Vector3 p = toLocal.MultiplyPoint(w);
@@ -320,7 +321,10 @@ private:
 void DrawCanvas(Canvas& canvas, render::DrawList& list, const OverlayContext& context) {
     if (!canvas.isActiveAndEnabled()) return;
     Painter painter(list, context);
-    painter.Visit(canvas.transform());
+    Transform& root = canvas.transform();
+    Transform* parent = root.parent();
+    auto* parentRect = parent ? UiParts::Of(parent->gameObject()).rect : nullptr;
+    painter.Visit(root, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect ? parentRect->rect() : Rect{}, true);
 }
 
 }  // namespace engine::ui

@@ -86,6 +86,24 @@ TEST_F(CanvasDrawingTest, ButtonTintAndCanvasOrder) {
     runtime.StepFrame();
 }
 
+TEST_F(CanvasDrawingTest, ANestedCanvasWithItsOwnOrderDrawsAtThatOrder) {
+    Canvas& low = MakeCanvas("Low", 0);
+    Canvas& middle = MakeCanvas("Middle", 10);
+    Box(middle, "Red", {0, 0}, {400, 400}, Color::red());
+    auto& popup = MakeRect("Popup", low.rectTransform(), {0, 0}, {400, 400});
+    auto& nested = popup.gameObject().AddComponent<Canvas>();
+    MakeGraphic("Green", popup, {0, 0}, {400, 400}).color = Color::green();
+    runtime.StepFrame();
+    auto frame = renderer.CaptureFrame();
+    EXPECT_TRUE(Looks(At(frame, 200, 200), Color::red())) << "drawn with its root, under the middle canvas";
+    nested.overrideSorting = true;
+    nested.sortingOrder = 20;
+    runtime.StepFrame();
+    frame = renderer.CaptureFrame();
+    EXPECT_TRUE(Looks(At(frame, 200, 200), Color::green())) << "drawn at its own order, over the middle canvas";
+    EXPECT_EQ(events().RaycastAll({100, 100}).front().object()->name(), "Green") << "and hit first, too";
+}
+
 TEST_F(CanvasDrawingTest, TutorialBackdropDarkensAllButTheHole) {
     Canvas& canvas = MakeCanvas("Canvas");
     Box(canvas, "Target", {300, 600}, {150, 150}, Color::white());
