@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -27,7 +28,7 @@ void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(*this); }
 void LayoutGroup::CollectChildren() {
     rectChildren_.clear();
     for (Transform* child : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = UiParts::Of(child->gameObject()).rect;
         if (rt && rt->gameObject().activeInHierarchy() && !LayoutUtility::IsIgnored(*rt)) rectChildren_.push_back(rt);
     }
 }
