@@ -79,7 +79,10 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 void SdlRenderBackend::CreateFrameTexture() {
@@ -179,9 +182,78 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             for (Vertex& v : snapped_) v.position = {std::round(v.position.x), std::round(v.position.y)};
             vertices = &snapped_;
         }
+        if (software_) {
+            DrawSoftware(texture, command.texture ? *command.texture : *white_, *vertices, indices);
+            continue;
+        }
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices->data()),
                            static_cast<int>(vertices->size()), indices.data(), static_cast<int>(indices.size()));
     }
+}
+
+namespace {
+// The quad's source rectangle and flips when the six indices at `i` make an upright rectangle
+// of one colour (as DrawList::AddQuad writes them), else nothing.
+struct Blit {
+    SDL_Rect source;
+    SDL_FRect target;
+    SDL_RendererFlip flip;
+    Rgba8 color;
+};
+
+std::optional<Blit> AsBlit(const std::vector<Vertex>& v, std::span<const int> indices, std::size_t i, int tw, int th) {
+    const int* q = indices.data() + i;
+    int a = q[0];
+    if (q[1] != a + 1 || q[2] != a + 2 || q[3] != a || q[4] != a + 2 || q[5] != a + 3) return std::nullopt;
+    const Vertex &tl = v[a], &tr = v[a + 1], &br = v[a + 2], &bl = v[a + 3];
+    if (tl.position.y != tr.position.y || bl.position.y != br.position.y || tl.position.x != bl.position.x ||
+        tr.position.x != br.position.x || tl.uv.y != tr.uv.y || bl.uv.y != br.uv.y || tl.uv.x != bl.uv.x ||
+        tr.uv.x != br.uv.x || !(tl.color == tr.color && tl.color == br.color && tl.color == bl.color))
+        return std::nullopt;
+    if (tr.position.x <= tl.position.x || bl.position.y <= tl.position.y) return std::nullopt;  // mirrored on screen
+    float u0 = std::min(tl.uv.x, tr.uv.x), u1 = std::max(tl.uv.x, tr.uv.x);
+    float v0 = std::min(tl.uv.y, bl.uv.y), v1 = std::max(tl.uv.y, bl.uv.y);
+    if (u0 < 0.f || v0 < 0.f || u1 > 1.f || v1 > 1.f) return std::nullopt;  // repeating uvs need triangles
+    int flip = (tl.uv.x > tr.uv.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.uv.y > bl.uv.y ? SDL_FLIP_VERTICAL : 0);
+    int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+    Blit blit{{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx, static_cast<int>(std::lround(v1 * th)) - sy},
+              {tl.position.x, tl.position.y, tr.position.x - tl.position.x, bl.position.y - tl.position.y},
+              static_cast<SDL_RendererFlip>(flip), tl.color};
+    if (blit.source.w <= 0 || blit.source.h <= 0) return std::nullopt;
+    return blit;
+}
+}  // namespace
+
+void SdlRenderBackend::DrawSoftware(SDL_Texture* texture, const Texture2D& source, const std::vector<Vertex>& vertices,
+                                    std::span<const int> indices) {
+    // Upright rectangles go through the software blitter, many times faster than its triangle
+    // filler; everything else (turned, clipped into polygons, ribbons, meshes) as triangles.
+    pendingIndices_.clear();
+    auto flush = [&] {
+        if (pendingIndices_.empty()) return;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), pendingIndices_.data(), static_cast<int>(pendingIndices_.size()));
+        pendingIndices_.clear();
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::optional<Blit> blit =
+            i + 5 < indices.size() ? AsBlit(vertices, indices, i, source.width(), source.height()) : std::nullopt;
+        if (!blit) {
+            pendingIndices_.insert(pendingIndices_.end(), indices.begin() + i, indices.begin() + i + 3);
+            continue;
+        }
+        flush();
+        SDL_SetTextureColorMod(texture, blit->color.r, blit->color.g, blit->color.b);
+        SDL_SetTextureAlphaMod(texture, blit->color.a);
+        if (blit->flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, &blit->source, &blit->target);  // the blitter's quickest path
+        else
+            SDL_RenderCopyExF(renderer_, texture, &blit->source, &blit->target, 0.0, nullptr, blit->flip);
+        i += 3;  // both triangles of the quad
+    }
+    flush();
 }
 
 void SdlRenderBackend::BeginTarget(Texture2D& target) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,8 @@ private:
     void CreateFrameTexture();
     void DropTextures();
     SDL_Texture* TextureFor(const Texture2D& texture);
+    void DrawSoftware(SDL_Texture* texture, const Texture2D& source, const std::vector<Vertex>& vertices,
+                      std::span<const int> indices);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless: the memory the software renderer draws into
@@ -94,6 +97,7 @@ private:
     std::vector<Vertex> clippedVertices_;
     std::vector<int> clippedIndices_;
     std::vector<Vertex> snapped_;
+    std::vector<int> pendingIndices_;
     bool software_ = false;
 };
 

@@ -79,3 +79,36 @@ TEST_F(RenderTextures, RenderOnRequestAndFlippedSprites) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RenderTextures, CameraOutlineGlowsAroundObjectsOnItsLayers) {
+    Screen::SetCurrentSize(64, 64);
+    Camera& camera = MakeCamera("screen", Color::black(), -1);
+    camera.orthographicSize = 1.f;  // 32 pixels per unit
+    camera.outline.layerMask = 1u << 3;
+    camera.outline.color = Color::red();
+    camera.outline.width = 4.f * 1920.f / 64.f;  // 4 pixels of blur on this frame
+    camera.outline.cutOut = 1.f;
+    auto square = std::make_shared<Texture2D>(16, 16, render::Rgba8{255, 255, 255, 255});
+    auto& object = GameObject::Create("glowing");
+    object.SetLayer(3);
+    object.AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(square, "square", 32.f));  // 0.5 units: 16 px
+    auto& plain = GameObject::Create("plain");
+    plain.transform().SetPosition({-0.7f, 0.7f, 0});
+    plain.AddComponent<SpriteRenderer>().SetSprite(Sprite::Create(square, "square", 64.f));
+    runtime.StepFrame();
+
+    render::Image frame = renderer.CaptureFrame();
+    EXPECT_EQ(frame.at(32, 32), (render::Rgba8{255, 255, 255, 255}));  // cut out: the square itself
+    render::Rgba8 edge = frame.at(32, 42);                              // just below the square
+    EXPECT_GT(edge.r, 100);
+    EXPECT_LT(edge.g, 40);
+    EXPECT_EQ(frame.at(2, 62), (render::Rgba8{0, 0, 0, 255}));          // far away
+    // The object off the outline's layers has no glow around it.
+    EXPECT_EQ(frame.at(3, 10).r, 0);
+}
+
+}  // namespace
+}  // namespace engine
