@@ -83,6 +83,12 @@ void InfiniteFloat::ToShorten(float& value, int64_t& index) {
         const int64_t r = index % 3;
         value *= Pow10(r);
         index -= r;
+        // Coming up from a negative index (0.5 + 999.9) the alignment can lift the mantissa to
+        // 1000 or more; one more step keeps 1 <= |value| < 1000, which comparisons rely on.
+        if (std::fabs(value) >= 1000) {
+            value *= 0.001f;
+            index += 3;
+        }
     }
 }
 

@@ -43,6 +43,22 @@ TEST(InfiniteFloat, UnsignedStartDropsDigitsBeyondTheBillion) {
     EXPECT_EQ(n, IF(12'345'678.f, 6));
 }
 
+TEST(InfiniteFloat, SumsFromBelowOneStayNormal) {
+    // A small number's negative index carries the sum up past 1000 before the index is aligned.
+    struct Case { IF n; float value; int64_t index; const char* what; };
+    const Case cases[] = {
+        {IF(0.5f, 0) + 999.9f, 1.0004f, 3, "0.5 + 999.9"},
+        {IF(0.05f, 0) + 9999.9f, 9.99995f, 3, "0.05 + 9999.9"},
+        {IF::CreateInstance(999'999.f, -2), 9.99999f, 3, "(999999, -2)"},
+        {IF::CreateInstance(-999'999.f, -2), -9.99999f, 3, "(-999999, -2)"},
+        {IF::CreateInstance(99'999.f, -2), 999.99f, 0, "(99999, -2) stays at index 0"},
+    };
+    for (const auto& c : cases) ExpectParts(c.n, c.value, c.index, c.what);
+    const IF sum = IF(0.5f, 0) + 999.9f;
+    EXPECT_TRUE(sum > IF(1.f, 3)) << "1000.4 is above 1000";
+    EXPECT_EQ(sum.ToString(), "1.0K");
+}
+
 TEST(InfiniteFloat, NonFiniteMantissaBecomesOneWithAWarning) {
     struct Case { float value; const char* warning; };
     for (auto [value, warning] : {Case{INFINITY, "float value is Infinity."},
