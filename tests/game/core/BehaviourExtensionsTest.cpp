@@ -258,6 +258,21 @@ TEST_F(BehaviourExtensionsTest, WaitsWithProgress) {
     EXPECT_EQ(trace.doneFrame, 3);
 }
 
+TEST_F(BehaviourExtensionsTest, AMissingDelegateEndsItsRoutineWithAnError) {
+    engine::LogCapture log;
+    engine::Coroutine lerp;
+    EXPECT_NO_THROW(lerp = BE::CallLerp(owner, 1, nullptr, trace.Done()));
+    Step(0.25f, 8);
+    EXPECT_FALSE(lerp.IsRunning());
+    EXPECT_EQ(trace.doneCount, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ended with an error"));
+
+    // The act calls before the missing callback still came.
+    BE::CallLerp(owner, 0.5f, trace.Act(), nullptr);
+    EXPECT_NO_THROW(Step(0.25f, 4));
+    ExpectValues(trace.values, {0, 0.5f, 1}, "values before the missing callback");
+}
+
 TEST_F(BehaviourExtensionsTest, StoppedOrOrphanedRoutinesMakeNoFurtherCall) {
     const engine::Coroutine lerp = BE::CallLerp(owner, 1, trace.Act(), trace.Done());
     Step(0.25f);
