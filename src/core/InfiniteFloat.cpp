@@ -24,6 +24,15 @@ void Warn(const char* message) { engine::Log::Warning(message); }
 std::string Fixed(float value, int decimals) { return engine::FormatNumber(value, "F" + std::to_string(decimals)); }
 std::string Grouped(float value, int decimals) { return engine::FormatNumber(value, "N" + std::to_string(decimals)); }
 
+// f brought to a's index, or none when that leaves the float range (a is tiny, far below 1):
+// then the float takes part as a large number of its own.
+std::optional<float> ScaledToIndex(const InfiniteFloat& a, float f) {
+    if (f == 0) return 0.f;  // zero at any index, never 0 × infinity
+    const float scaled = f * Pow10(-a.Index());
+    if (std::isfinite(f) && !std::isfinite(scaled)) return std::nullopt;
+    return scaled;
+}
+
 }  // namespace
 
 InfiniteFloat::InfiniteFloat(float value, int64_t index) {
@@ -139,14 +148,17 @@ InfiniteFloat operator/(const InfiniteFloat& a, const InfiniteFloat& b) {
 }
 
 InfiniteFloat operator+(const InfiniteFloat& a, float f) {
-    return InfiniteFloat::CreateInstance(a.Value() + f * Pow10(-a.Index()), a.Index());
+    const auto s = ScaledToIndex(a, f);
+    return s ? InfiniteFloat::CreateInstance(a.Value() + *s, a.Index()) : a + InfiniteFloat(f, 0);
 }
 InfiniteFloat operator+(float f, const InfiniteFloat& a) { return a + f; }
 InfiniteFloat operator-(const InfiniteFloat& a, float f) {
-    return InfiniteFloat::CreateInstance(a.Value() - f * Pow10(-a.Index()), a.Index());
+    const auto s = ScaledToIndex(a, f);
+    return s ? InfiniteFloat::CreateInstance(a.Value() - *s, a.Index()) : a - InfiniteFloat(f, 0);
 }
 InfiniteFloat operator-(float f, const InfiniteFloat& a) {
-    return InfiniteFloat::CreateInstance(f * Pow10(-a.Index()) - a.Value(), a.Index());
+    const auto s = ScaledToIndex(a, f);
+    return s ? InfiniteFloat::CreateInstance(*s - a.Value(), a.Index()) : InfiniteFloat(f, 0) - a;
 }
 InfiniteFloat operator*(const InfiniteFloat& a, float f) {
     return InfiniteFloat::CreateInstance(a.Value() * f, a.Index());
@@ -206,18 +218,6 @@ bool operator>(const InfiniteFloat& a, const InfiniteFloat& b) { return a.Compar
 bool operator>=(const InfiniteFloat& a, const InfiniteFloat& b) { return a.CompareTo(b) >= 0; }
 bool operator<(const InfiniteFloat& a, const InfiniteFloat& b) { return a.CompareTo(b) < 0; }
 bool operator<=(const InfiniteFloat& a, const InfiniteFloat& b) { return a.CompareTo(b) <= 0; }
-
-namespace {
-
-// f brought to a's index, or none when that leaves the float range (tiny numbers far below 1):
-// then the float is compared as a large number of its own.
-std::optional<float> ScaledToIndex(const InfiniteFloat& a, float f) {
-    const float scaled = f * Pow10(-a.Index());
-    if (std::isfinite(f) && !std::isfinite(scaled)) return std::nullopt;
-    return scaled;
-}
-
-}  // namespace
 
 bool operator>(const InfiniteFloat& a, float f) {
     const auto s = ScaledToIndex(a, f);

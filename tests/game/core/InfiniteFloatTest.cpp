@@ -93,6 +93,11 @@ TEST(InfiniteFloat, Arithmetic) {
         {IF(2.f, 3) * 5.0e7, 100.f, 9, "times a double"},
         {IF(1.f, 9) / 2.5e3, 400.f, 3, "by a double"},
         {1.0e6 / IF(4.f, 3), 250.f, 0, "double by"},
+        {IF(5.f, -50) + 5.f, 5.f, 0, "a tiny number plus a float"},
+        {IF(5.f, -50) - 5.f, -5.f, 0, "a tiny number minus a float"},
+        {5.f - IF(5.f, -50), 5.f, 0, "a float minus a tiny number"},
+        {IF(5.f, -50) + 0.f, 5.f, -50, "a tiny number plus zero"},
+        {0.f - IF(5.f, -50), -5.f, -50, "zero minus a tiny number"},
         {IF::Lerp(IF::Zero(), IF(1000.f, 0), 0.5f), 500.f, 0, "lerp half way"},
         {IF::Lerp(IF::Zero(), IF(1000.f, 0), 2.f), 2.f, 3, "lerp extrapolates"},
     };
