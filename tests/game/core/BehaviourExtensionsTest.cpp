@@ -161,6 +161,8 @@ TEST_F(BehaviourExtensionsTest, TimerSteps) {
     const Case cases[] = {
         {3, 0, 1, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
          {"2 tick 2", "4 tick 3", "6 tick 4", "6 done"}, "a tick per whole interval, the callback after"},
+        {2, 0, 1, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f},
+         {"4 tick 2", "7 tick 3", "7 done"}, "frames that do not divide the interval"},
         {10, 0, 1, {2.5f, 0.5f}, {"1 tick 2", "1 tick 3", "2 tick 4"}, "a long frame ticks twice and keeps the rest"},
         {1, 0.75f, 1, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, {"1 tick 2", "4 done"}, "the accumulator starts at firstTime"},
         {1, 0, 0, {0.5f, 0.5f, 0.5f}, {"2 done"}, "no interval: a plain wait"},
