@@ -1,5 +1,6 @@
 // Run loop of the app: platform start, engine runtime, frames, clean stop.
 #include "App.h"
+#include "AppInput.h"
 
 #include <atomic>
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/StartupHooks.h"
@@ -52,6 +54,13 @@ std::unique_ptr<engine::render::SdlRenderBackend> App::MakeBackend() const {
 }
 
 int App::Run() {
+    std::optional<InputScript> script;
+    try {
+        if (options_.script) script = LoadInputScript(*options_.script, {kScreenWidth, kScreenHeight});
+    } catch (const InputScriptError& e) {
+        std::fprintf(stderr, "popshop: %s\n", e.what());
+        return 2;
+    }
     try {
         engine::StartPlatform({.dataDir = options_.dataDir, .settingsFile = options_.settingsFile, .resourceRoot = {}});
     } catch (const engine::PlatformError& e) {
@@ -59,6 +68,11 @@ int App::Run() {
         return 1;
     }
     engine::Resources::SetRoot(engine::DefaultResourceRoot());
+    try {  // the texts of every language; a broken table is reported and its texts stay empty
+        engine::Localization::LoadTablesFromFolder(engine::DefaultResourceRoot() / "localization");
+    } catch (const engine::LocalizationError& e) {
+        engine::Log::Error(e.what());
+    }
     std::unique_ptr<engine::render::SdlRenderBackend> backend = MakeBackend();
     if (!backend) return 1;
 
@@ -70,6 +84,7 @@ int App::Run() {
     {
         engine::Runtime runtime(clock);
         engine::RenderSystem renderer(*backend);
+        AppInput input(*backend, std::move(script));
         StartGame();
         bool captured = false;
         auto runFrame = [&](float delta) {
@@ -103,6 +118,7 @@ int App::Run() {
             }
         }
         runtime.NotifyQuit();
+        if (input.scriptFailed()) exitCode = 1;
         if (options_.screenshot && !captured) {
             std::fprintf(stderr, "popshop: frame %ld was never reached; no screenshot written\n", CaptureFrame());
             exitCode = 1;
