@@ -12,12 +12,6 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height, int) {
-    if (width < 1 || height < 1) throw std::invalid_argument("RenderTexture: sizes must be at least 1");
-    texture_ = std::make_shared<Texture2D>(width, height);
-    texture_->SetName("RenderTexture");
-}
-
 Camera::Camera() : creationIndex_(render::LiveList<Camera>::Join(this)) {}
 
 Camera::~Camera() { render::LiveList<Camera>::Leave(this); }
