@@ -2,7 +2,6 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
