@@ -267,8 +267,11 @@ private:
             return centre + d * std::max(0.f, t);
         };
         auto vertex = [&](Vector2 local) {
-            float fx = r.width > 0 ? (local.x - r.x) / r.width : 0.f;
-            float fy = r.height > 0 ? (local.y - r.y) / r.height : 0.f;
+            // Kept inside the rectangle: rounding must not push a texture coordinate below 0,
+            // which the software renderer answers by dropping the triangle.
+            local = {std::clamp(local.x, r.xMin(), r.xMax()), std::clamp(local.y, r.yMin(), r.yMax())};
+            float fx = r.width > 0 ? Mathf::Clamp01((local.x - r.x) / r.width) : 0.f;
+            float fy = r.height > 0 ? Mathf::Clamp01((local.y - r.y) / r.height) : 0.f;
             render::Vertex v;
             v.position = ToTarget(m.MultiplyPoint({local.x, local.y, 0}));
             v.color = render::ToRgba8(color);
