@@ -116,8 +116,9 @@ private:
             Rect uv = raw->uvRect;  // y from the bottom; the draw list's v runs from the top
             LocalQuad(m, r, raw->texture.get(), {uv.x, 1.f - uv.y - uv.height, uv.width, uv.height}, {0, 0, 1, 1}, color);
         } else if (auto* text = dynamic_cast<Text*>(&g)) {
-            const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_);
-            if (picture) LocalQuad(m, r, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
+            Rect area;
+            const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_, area);
+            if (picture) LocalQuad(m, area, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
         }
     }
 

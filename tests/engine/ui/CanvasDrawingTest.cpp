@@ -174,6 +174,18 @@ TEST_F(CanvasDrawingTest, TextIsDrawnInsideItsRectangle) {
         }
     EXPECT_GT(lit, 100) << "glyphs drawn";
     EXPECT_EQ(outside, 0);
+
+    // A line too long for the box: wrapped it stays inside, overflowing it runs on to the right.
+    text.SetText("POPCORN POPCORN POPCORN");
+    for (auto [mode, runsOn] : {std::pair{HorizontalWrapMode::Wrap, false}, {HorizontalWrapMode::Overflow, true}}) {
+        text.horizontalOverflow = mode;
+        runtime.StepFrame();
+        frame = renderer.CaptureFrame();
+        int pastRight = 0;
+        for (int y = 667 - 100; y < 667 - 50; ++y)
+            for (int x = 250; x < frame.width(); ++x) pastRight += frame.at(x, y).r > 128;
+        EXPECT_EQ(pastRight > 0, runsOn) << static_cast<int>(mode);
+    }
 }
 
 }  // namespace
