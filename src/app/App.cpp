@@ -1,5 +1,6 @@
 // Run loop of the app: platform start, engine runtime, frames, clean stop.
 #include "App.h"
+#include "AppInput.h"
 
 #include <atomic>
 #include <chrono>
@@ -52,6 +53,13 @@ std::unique_ptr<engine::render::SdlRenderBackend> App::MakeBackend() const {
 }
 
 int App::Run() {
+    std::optional<InputScript> script;
+    try {
+        if (options_.script) script = LoadInputScript(*options_.script, {kScreenWidth, kScreenHeight});
+    } catch (const InputScriptError& e) {
+        std::fprintf(stderr, "popshop: %s\n", e.what());
+        return 2;
+    }
     try {
         engine::StartPlatform({.dataDir = options_.dataDir, .settingsFile = options_.settingsFile, .resourceRoot = {}});
     } catch (const engine::PlatformError& e) {
@@ -70,6 +78,7 @@ int App::Run() {
     {
         engine::Runtime runtime(clock);
         engine::RenderSystem renderer(*backend);
+        AppInput input(*backend, std::move(script));
         StartGame();
         bool captured = false;
         auto runFrame = [&](float delta) {
@@ -103,6 +112,7 @@ int App::Run() {
             }
         }
         runtime.NotifyQuit();
+        if (input.scriptFailed()) exitCode = 1;
         if (options_.screenshot && !captured) {
             std::fprintf(stderr, "popshop: frame %ld was never reached; no screenshot written\n", CaptureFrame());
             exitCode = 1;
