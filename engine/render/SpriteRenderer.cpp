@@ -13,9 +13,9 @@ Rect SpriteRenderer::localBounds() const {
 }
 
 void SpriteRenderer::SetAnimatedSprite(const std::string& spritePath) {
-    if (sprite_ && spritePath == animatedSpritePath_) return;
+    if (spritePath == animatedSpritePath_ && !animatedSpritePath_.empty()) return;
+    animatedSpritePath_ = spritePath;  // first, so a refused path is reported once, not every frame
     sprite_ = SpriteLibrary::LoadOrPlaceholder(spritePath);
-    animatedSpritePath_ = spritePath;
 }
 
 void SpriteRenderer::Collect(RenderContext& context) {

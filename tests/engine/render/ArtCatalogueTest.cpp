@@ -179,6 +179,25 @@ TEST_F(SpriteFiles, AnimationClipsRecolourAndReSpriteASpriteRenderer) {
     EXPECT_EQ(renderer.sprite(), SpriteLibrary::Placeholder());
 }
 
+TEST_F(SpriteFiles, AClipKeyLeavingTheRootIsReportedOnceAndChangesNothing) {
+    TestRuntime rt;
+    LogCapture log;
+    GameObject& sign = GameObject::Create("sign");
+    auto& renderer = sign.AddComponent<SpriteRenderer>();
+    SpritePtr dot = SpriteLibrary::Load("Shapes/Dot");
+    renderer.SetSprite(dot);
+    auto clip = std::make_shared<AnimationClip>("sign_swap");
+    clip->SetSpriteKeys("", {{0.f, "../outside"}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddLayer("Base Layer").AddState("Swap", clip);
+    sign.AddComponent<Animator>().SetController(controller);
+    rt.StepFrames(5, 0.1f);
+    EXPECT_EQ(renderer.sprite(), dot);
+    int reports = 0;
+    for (const auto& entry : log.Entries()) reports += entry.message.find("../outside") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(SpriteFiles, PathsLeavingTheRootAreRefused) {
     EXPECT_THROW(SpriteLibrary::Load("../secret"), ResourcePathError);
     EXPECT_THROW(SpriteLibrary::Load("/etc/passwd"), ResourcePathError);
