@@ -1,0 +1,131 @@
+// The tween routines. Targets are held by weak handle: a tween whose object was destroyed fails
+// at its next step and ends there.
+#include "core/AnimationHelper.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Time.h"
+
+namespace popshop {
+
+namespace {
+
+using engine::Handle;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+// 0..1; not-a-number counts as the end, as the closing step treats it.
+float Clamp01(float t) {
+    if (std::isnan(t)) return 1;
+    return t < 0 ? 0 : t > 1 ? 1 : t;
+}
+
+using VectorSetter = void (Transform::*)(Vector3);
+using RotationSetter = void (Transform::*)(Quaternion);
+
+engine::Routine TweenVector(float duration, Handle<Transform> target, Vector3 start, Vector3 end,
+                            AnimationHelper::Curve curve, VectorSetter set) {
+    const Vector3 difference = end - start;
+    co_await AnimationHelper::Animate(
+        duration, [target, start, difference, set](float v) { ((*target).*set)(start + difference * v); },
+        std::move(curve));
+}
+
+engine::Routine TweenRotation(float duration, Handle<Transform> target, Quaternion start, Quaternion end,
+                              AnimationHelper::Curve curve, RotationSetter set) {
+    co_await AnimationHelper::Animate(
+        duration, [target, start, end, set](float v) { ((*target).*set)(Quaternion::Lerp(start, end, v)); },
+        std::move(curve));
+}
+
+engine::Routine Shake(float duration, Handle<Transform> target, Vector3 startPos, AnimationHelper::Curve curve,
+                      float amount, float tremor, float phase) {
+    co_await AnimationHelper::Animate(
+        duration,
+        [target, startPos, amount, tremor, phase](float v) {
+            const Vector3 p{std::sin(tremor * v + phase) * v * amount, std::cos(phase + tremor * v * 0.6f) * v * amount,
+                            0};
+            target->SetLocalPosition(startPos + p);
+        },
+        std::move(curve));
+    co_await AnimationHelper::AnimateLocalPosition(0.05f, *target, target->localPosition(), startPos);
+}
+
+engine::Routine Parallel(Handle<engine::Component> owner, std::vector<engine::Routine> routines) {
+    auto running = std::make_shared<int>(0);
+    for (engine::Routine& routine : routines) {
+        ++*running;
+        owner->StartCoroutine(AnimationHelper::RunWithCallBack(std::move(routine), [running] { --*running; }));
+    }
+    while (*running > 0) co_await engine::WaitForFrames(1);
+}
+
+}  // namespace
+
+engine::Routine AnimationHelper::Animate(float duration, std::function<void(float)> lerpFunction, Curve curve,
+                                         float tInitialValue, float tDirection) {
+    const engine::AnimationCurve shape = curve ? std::move(*curve) : engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float t = tInitialValue;
+    while (t >= 0 && t <= 1) {
+        t = t + engine::Time::deltaTime() / duration * tDirection;
+        lerpFunction(shape.Evaluate(Clamp01(t)));
+        co_await engine::WaitForFrames(1);
+    }
+    lerpFunction(shape.Evaluate(t < 0 ? 0.f : 1.f));
+}
+
+engine::Routine AnimationHelper::AnimateLocalEulerAngles(float duration, Transform& transform, Vector3 startAngle,
+                                                         Vector3 endAngle, Curve curve) {
+    return TweenVector(duration, transform, startAngle, endAngle, std::move(curve), &Transform::SetLocalEulerAngles);
+}
+
+engine::Routine AnimationHelper::AnimateGlobalEulerAngles(float duration, Transform& transform, Vector3 startAngle,
+                                                          Vector3 endAngle, Curve curve) {
+    return TweenVector(duration, transform, startAngle, endAngle, std::move(curve), &Transform::SetEulerAngles);
+}
+
+engine::Routine AnimationHelper::AnimateLocalPosition(float duration, Transform& transform, Vector3 startPos,
+                                                      Vector3 endPos, Curve curve) {
+    return TweenVector(duration, transform, startPos, endPos, std::move(curve), &Transform::SetLocalPosition);
+}
+
+engine::Routine AnimationHelper::AnimateGlobalPosition(float duration, Transform& transform, Vector3 startPos,
+                                                       Vector3 endPos, Curve curve) {
+    return TweenVector(duration, transform, startPos, endPos, std::move(curve), &Transform::SetPosition);
+}
+
+engine::Routine AnimationHelper::AnimateLocalScale(float duration, Transform& transform, Vector3 startScale,
+                                                   Vector3 endScale, Curve curve) {
+    return TweenVector(duration, transform, startScale, endScale, std::move(curve), &Transform::SetLocalScale);
+}
+
+engine::Routine AnimationHelper::AnimateLocalRotation(float duration, Transform& transform, Quaternion startRotation,
+                                                      Quaternion endRotation, Curve curve) {
+    return TweenRotation(duration, transform, startRotation, endRotation, std::move(curve),
+                         &Transform::SetLocalRotation);
+}
+
+engine::Routine AnimationHelper::AnimateGlobalRotation(float duration, Transform& transform, Quaternion startRotation,
+                                                       Quaternion endRotation, Curve curve) {
+    return TweenRotation(duration, transform, startRotation, endRotation, std::move(curve), &Transform::SetRotation);
+}
+
+engine::Routine AnimationHelper::ShakeLocalPosition(float duration, Transform& transform, Vector3 startPos,
+                                                    Curve curve, float amount, float tremor, float phase) {
+    return Shake(duration, transform, startPos, std::move(curve), amount, tremor, phase);
+}
+
+engine::Routine AnimationHelper::AnimateParallel(engine::Component& component, std::vector<Routine> routines) {
+    return Parallel(component, std::move(routines));
+}
+
+engine::Routine AnimationHelper::RunWithCallBack(Routine routine, std::function<void()> whenDone) {
+    co_await std::move(routine);
+    whenDone();
+}
+
+}  // namespace popshop

@@ -1,0 +1,63 @@
+#include "core/StringExtensions.h"
+
+#include <charconv>
+#include <regex>
+
+namespace popshop {
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+int StringExtensions::ToInt(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        throw FormatError("\"" + std::string(text) + "\" is not a 32-bit decimal integer");
+    return value;
+}
+
+std::vector<int> StringExtensions::ToIntList(const std::optional<std::string>& text) {
+    std::vector<int> values;
+    if (!text) return values;
+    for (auto part : Split(*text, ',')) values.push_back(ToInt(part));
+    return values;
+}
+
+int StringExtensions::CompareVersion(std::string_view a, std::string_view b) {
+    if (a == b) return 0;
+    const auto partsA = Split(a, '.');
+    const auto partsB = Split(b, '.');
+    const size_t count = std::max(partsA.size(), partsB.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (i >= partsA.size()) return -1;
+        if (i >= partsB.size()) return 1;
+        const int x = ToInt(partsA[i]), y = ToInt(partsB[i]);
+        if (x != y) return static_cast<int>(static_cast<unsigned>(x) - static_cast<unsigned>(y));
+    }
+    return 0;
+}
+
+bool StringExtensions::IsVersion(std::string_view text) {
+    static const std::regex kVersion("[0-9]+\\.[0-9]+\\.[0-9]+");
+    return std::regex_search(text.begin(), text.end(), kVersion);
+}
+
+}  // namespace popshop

@@ -1,0 +1,32 @@
+// Helpers on strings: integer and integer-list parsing, version texts and their comparison.
+// (Text compression and the Shift_JIS check come with the engine's codecs.)
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace popshop {
+
+// A text that is not the decimal integer it should be.
+struct FormatError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+class StringExtensions {
+public:
+    // Decimal integer with optional sign and surrounding blanks; FormatError otherwise (also
+    // for a value outside 32 bits).
+    static int ToInt(std::string_view text);
+    // Comma-separated integers; an absent text gives an empty list, an empty piece is an error.
+    static std::vector<int> ToIntList(const std::optional<std::string>& text);
+    // 0 for equal texts; else the first differing numeric part's difference, or -1 / +1 when one
+    // runs out of parts first. FormatError for a part that is not an integer.
+    static int CompareVersion(std::string_view a, std::string_view b);
+    // Three dot-separated digit runs anywhere in the text.
+    static bool IsVersion(std::string_view text);
+};
+
+}  // namespace popshop

@@ -1,0 +1,33 @@
+// Master row of the corn field's upgrades (worksheet "FieldUpgradeData"): a plant line's unlock
+// and rank-ups (types 1 to 3) or a harvester machine level (type 4), with its price and yield.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "field/PlantLineData.h"
+
+namespace popshop {
+
+enum class CornFieldUpgradeType { FieldTop = 1, FieldCenter = 2, FieldBottom = 3, Machine = 4 };
+
+struct FieldUpgradeData {
+    int type = 0;
+    int level = 0;      // line: the rank the row leads to (0 unlocks); machine: its level from 1
+    int price = 0;      // coins
+    int harvested = 0;  // line: pieces per ripe seedling; machine: corn seed per piece
+    std::string prefabName;
+
+    CornFieldUpgradeType Type() const { return static_cast<CornFieldUpgradeType>(type); }
+    std::string PrefabPath() const { return "Machines/" + prefabName; }
+    std::string IconPrefabPath() const { return "MachineIcons/" + prefabName; }
+
+    // Top, Center, Bottom give FieldTop, FieldCenter, FieldBottom; std::out_of_range naming
+    // "lineType" otherwise.
+    static CornFieldUpgradeType PlantTypeToUpgradeType(PlantLineType lineType);
+};
+
+void from_json(const nlohmann::json& row, FieldUpgradeData& data);
+
+}  // namespace popshop
