@@ -1,0 +1,102 @@
+// Filling and batching of draw lists.
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine::render {
+
+PixelRect Intersect(PixelRect a, PixelRect b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect ToPixelRect(Rect r) {
+    int x0 = static_cast<int>(std::floor(r.xMin())), y0 = static_cast<int>(std::floor(r.yMin()));
+    int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+DrawCommand& DrawList::CommandFor(const Texture2D* texture, BlendMode blend) {
+    std::optional<PixelRect> clip = currentClip();
+    if (!commands_.empty()) {
+        DrawCommand& last = commands_.back();
+        if (last.texture == texture && last.blend == blend && last.clip == clip &&
+            last.firstIndex + last.indexCount == indices_.size())
+            return last;
+    }
+    DrawCommand& added = commands_.emplace_back();
+    added.texture = texture;
+    added.blend = blend;
+    added.clip = clip;
+    added.firstIndex = static_cast<std::uint32_t>(indices_.size());
+    return added;
+}
+
+void DrawList::AddQuad(const Texture2D* texture, const Vector2 (&corners)[4], Rect uv, Color color, BlendMode blend) {
+    DrawCommand& command = CommandFor(texture, blend);
+    int base = static_cast<int>(vertices_.size());
+    Rgba8 c = ToRgba8(color);
+    vertices_.push_back({corners[0], c, {uv.xMin(), uv.yMin()}});
+    vertices_.push_back({corners[1], c, {uv.xMax(), uv.yMin()}});
+    vertices_.push_back({corners[2], c, {uv.xMax(), uv.yMax()}});
+    vertices_.push_back({corners[3], c, {uv.xMin(), uv.yMax()}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    command.indexCount += 6;
+}
+
+void DrawList::AddRect(const Texture2D* texture, Rect rect, Rect uv, Color color, BlendMode blend) {
+    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin()},
+                                {rect.xMax(), rect.yMax()}, {rect.xMin(), rect.yMax()}};
+    AddQuad(texture, corners, uv, color, blend);
+}
+
+void DrawList::AddTriangles(const Texture2D* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                            BlendMode blend) {
+    if (indices.size() % 3 != 0) throw std::invalid_argument("DrawList: triangle indices come in threes");
+    for (int i : indices)
+        if (i < 0 || static_cast<std::size_t>(i) >= vertices.size())
+            throw std::out_of_range("DrawList: triangle index outside the vertices");
+    if (indices.empty()) return;
+    DrawCommand& command = CommandFor(texture, blend);
+    int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    for (int i : indices) indices_.push_back(base + i);
+    command.indexCount += static_cast<std::uint32_t>(indices.size());
+}
+
+void DrawList::PushClipRect(PixelRect clip) {
+    clipStack_.push_back(clipStack_.empty() ? clip : Intersect(clipStack_.back(), clip));
+}
+
+void DrawList::PopClipRect() {
+    if (clipStack_.empty()) throw std::logic_error("DrawList: PopClipRect without PushClipRect");
+    clipStack_.pop_back();
+}
+
+std::optional<PixelRect> DrawList::currentClip() const {
+    if (clipStack_.empty()) return std::nullopt;
+    return clipStack_.back();
+}
+
+void DrawList::Clear() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    clipStack_.clear();
+}
+
+void DrawList::Append(const DrawList& other) {
+    int base = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    for (const DrawCommand& c : other.commands_) {
+        DrawCommand copy = c;
+        copy.firstIndex = static_cast<std::uint32_t>(indices_.size());
+        for (std::uint32_t i = 0; i < c.indexCount; ++i) indices_.push_back(other.indices_[c.firstIndex + i] + base);
+        commands_.push_back(copy);
+    }
+}
+
+}  // namespace engine::render

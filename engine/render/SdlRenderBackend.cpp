@@ -1,0 +1,243 @@
+// SDL2 window and software-frame backend.
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine::render {
+
+namespace {
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, int height, const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video");
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    backend->width_ = width;
+    backend->height_ = height;
+    backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!backend->window_) Fail("SDL window");
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!backend->renderer_) Fail("SDL renderer");
+    backend->CreateFrameTexture();
+    return backend;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateHeadless(int width, int height) {
+    std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
+    backend->width_ = width;
+    backend->height_ = height;
+    // The surface only hosts the software renderer; all drawing goes to the frame texture.
+    backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!backend->surface_) Fail("SDL surface");
+    backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
+    if (!backend->renderer_) Fail("SDL software renderer");
+    backend->CreateFrameTexture();
+    return backend;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    DropTextures();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlRenderBackend::CreateFrameTexture() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!frame_) Fail("SDL frame texture");
+    SDL_SetRenderTarget(renderer_, frame_);
+}
+
+void SdlRenderBackend::DropTextures() {
+    for (auto& [uid, cached] : textures_) SDL_DestroyTexture(cached.texture);
+    textures_.clear();
+    if (targetTexture_) SDL_DestroyTexture(targetTexture_);
+    targetTexture_ = nullptr;
+}
+
+void SdlRenderBackend::SetFrameSize(int width, int height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("SdlRenderBackend: frame size must be positive");
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    CreateFrameTexture();
+}
+
+void SdlRenderBackend::BeginFrame() {
+    for (std::uint64_t uid : Texture2D::TakeReleasedIds()) {
+        auto it = textures_.find(uid);
+        if (it == textures_.end()) continue;
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
+    SDL_SetRenderTarget(renderer_, frame_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::Clear(Color color, std::optional<PixelRect> area) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    if (area) {
+        SDL_Rect r{area->x, area->y, area->width, area->height};
+        SDL_RenderFillRect(renderer_, &r);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+}
+
+SDL_Texture* SdlRenderBackend::TextureFor(const Texture2D& texture) {
+    CachedTexture& cached = textures_[texture.uid()];
+    if (cached.texture && cached.version == texture.version()) return cached.texture;
+    if (!cached.texture || cached.width != texture.width() || cached.height != texture.height()) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           std::max(texture.width(), 1), std::max(texture.height(), 1));
+        if (!cached.texture) {
+            Log::Error(std::string("SdlRenderBackend: cannot make a texture: ") + SDL_GetError());
+            textures_.erase(texture.uid());
+            return nullptr;
+        }
+        cached.width = texture.width();
+        cached.height = texture.height();
+    }
+    if (!texture.pixels().empty())
+        SDL_UpdateTexture(cached.texture, nullptr, texture.pixels().bytes(), texture.pixels().pitch());
+    SDL_SetTextureScaleMode(cached.texture,
+                            texture.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    cached.version = texture.version();
+    return cached.texture;
+}
+
+void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderBackend::Draw(const DrawList& list) {
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+    int vertexCount = static_cast<int>(list.vertices().size());
+    for (const DrawCommand& command : list.commands()) {
+        if (command.clip && (command.clip->width <= 0 || command.clip->height <= 0)) continue;
+        SetClip(command.clip);
+        SDL_Texture* texture = nullptr;
+        if (command.texture) {
+            texture = TextureFor(*command.texture);
+            if (!texture) continue;
+            SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(command.blend));
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.indices().data() + command.firstIndex,
+                           static_cast<int>(command.indexCount));
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::BeginTarget(Texture2D& target) {
+    if (target_) throw std::logic_error("SdlRenderBackend: render targets do not nest");
+    if (targetTexture_) SDL_DestroyTexture(targetTexture_);
+    targetTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                       std::max(target.width(), 1), std::max(target.height(), 1));
+    if (!targetTexture_) Fail("SDL render texture");
+    target_ = &target;
+    SDL_SetRenderTarget(renderer_, targetTexture_);
+}
+
+void SdlRenderBackend::EndTarget() {
+    if (!target_) throw std::logic_error("SdlRenderBackend: EndTarget without BeginTarget");
+    target_->SetPixels(ReadPixels(std::nullopt));
+    target_ = nullptr;
+    SDL_SetRenderTarget(renderer_, frame_);
+}
+
+Image SdlRenderBackend::ReadPixels(std::optional<PixelRect> area) {
+    int w = target_ ? target_->width() : width_, h = target_ ? target_->height() : height_;
+    PixelRect r = area ? Intersect(*area, {0, 0, w, h}) : PixelRect{0, 0, w, h};
+    Image image(r.width, r.height);
+    if (image.empty()) return image;
+    SDL_Rect sr{r.x, r.y, r.width, r.height};
+    if (SDL_RenderReadPixels(renderer_, &sr, SDL_PIXELFORMAT_RGBA32, image.bytes(), image.pitch()) != 0)
+        Log::Error(std::string("SdlRenderBackend: cannot read the frame back: ") + SDL_GetError());
+    return image;
+}
+
+PixelRect SdlRenderBackend::FrameRectInWindow() const {
+    if (!window_) return {0, 0, width_, height_};
+    int ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ww, &wh);
+    float scale = std::min(static_cast<float>(ww) / width_, static_cast<float>(wh) / height_);
+    int w = static_cast<int>(width_ * scale), h = static_cast<int>(height_ * scale);
+    return {(ww - w) / 2, (wh - h) / 2, w, h};
+}
+
+Vector2 SdlRenderBackend::WindowToFrame(Vector2 windowPoint) const {
+    if (!window_) return windowPoint;
+    // Mouse events come in window points; the renderer's output may have more pixels (high DPI).
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Vector2 p{windowPoint.x * pw / std::max(ww, 1), windowPoint.y * ph / std::max(wh, 1)};
+    PixelRect shown = FrameRectInWindow();
+    return {(p.x - shown.x) * width_ / std::max(shown.width, 1), (p.y - shown.y) * height_ / std::max(shown.height, 1)};
+}
+
+void SdlRenderBackend::Present() {
+    if (!window_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    PixelRect shown = FrameRectInWindow();
+    SDL_Rect dst{shown.x, shown.y, shown.width, shown.height};
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, frame_);
+}
+
+void SdlRenderBackend::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
+                default: break;
+            }
+        }
+        if (forward) forward(event);
+    }
+}
+
+}  // namespace engine::render

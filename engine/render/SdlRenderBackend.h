@@ -1,0 +1,79 @@
+// The SDL2 backend. Two forms:
+//   CreateWindowed: a resizable window (portrait 540x960 by default) showing the frame scaled to
+//     fit, letterboxed; pumps the window's events (close, minimise/restore, focus).
+//   CreateHeadless: a software renderer drawing into memory, no window and no video driver
+//     needed (works under SDL_VIDEODRIVER=offscreen); used for headless runs and captures.
+// In both, the frame is a target texture of the rendering resolution.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace engine::render {
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    // Throws std::runtime_error with SDL's reason when the window or renderer cannot be made.
+    static std::unique_ptr<SdlRenderBackend> CreateWindowed(int width = 540, int height = 960,
+                                                            const std::string& title = "popshop");
+    static std::unique_ptr<SdlRenderBackend> CreateHeadless(int width = 540, int height = 960);
+    ~SdlRenderBackend() override;
+
+    int frameWidth() const override { return width_; }
+    int frameHeight() const override { return height_; }
+    void SetFrameSize(int width, int height) override;
+    void BeginFrame() override;
+    void Clear(Color color, std::optional<PixelRect> area) override;
+    void Draw(const DrawList& list) override;
+    void BeginTarget(Texture2D& target) override;
+    void EndTarget() override;
+    Image ReadPixels(std::optional<PixelRect> area) override;
+    void Present() override;
+
+    bool windowed() const { return window_ != nullptr; }
+    // Window events: close asks the app to quit, minimise/restore pauses and resumes it, focus
+    // changes reach OnApplicationFocus. Every event (these included) is then handed to
+    // `forward` (input reads the pointer and keys there).
+    void PumpEvents(const std::function<void(const SDL_Event&)>& forward = {});
+    // Window pixels to frame pixels, through the letterbox; for pointer input.
+    Vector2 WindowToFrame(Vector2 windowPoint) const;
+    // Where the frame is shown inside the window, in window pixels.
+    PixelRect FrameRectInWindow() const;
+
+    // Video-memory copies currently held, for tests of texture release.
+    std::size_t cachedTextureCount() const { return textures_.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+    };
+    SdlRenderBackend() = default;
+    void CreateFrameTexture();
+    void DropTextures();
+    SDL_Texture* TextureFor(const Texture2D& texture);
+    void SetClip(const std::optional<PixelRect>& clip);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless: the memory the software renderer draws into
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;
+    int width_ = 0, height_ = 0;
+    Texture2D* target_ = nullptr;
+    SDL_Texture* targetTexture_ = nullptr;
+    std::unordered_map<std::uint64_t, CachedTexture> textures_;
+};
+
+}  // namespace engine::render
