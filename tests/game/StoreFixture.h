@@ -28,7 +28,7 @@ protected:
         TobrinStorageManager::Reset();
     }
     void TearDown() override {
-        engine::SetAtomicWriteFaultForTesting(std::nullopt);
+        engine::SetFileFaultForTesting(std::nullopt);
         TobrinStorageManager::Reset();
         engine::PlayerPrefs::Use(nullptr);
         std::error_code ignored;

@@ -84,7 +84,7 @@ TEST_F(TobrinStorage, BackupsLiveInThePreferenceStore) {
 TEST_F(TobrinStorage, AFailedWriteKeepsTheOldFileAndReportsTheDiskFull) {
     TobrinStorageManager::Save<std::string>(File::Main_Data, "A", "old");
     const std::string before = Read("Main_Data.tobrin");
-    engine::SetAtomicWriteFaultForTesting(engine::AtomicWriteFault{engine::AtomicWriteStep::WriteTemp, ENOSPC});
+    engine::SetFileFaultForTesting(engine::FileFault{engine::FileStep::WriteTemp, ENOSPC});
     try {
         TobrinStorageManager::Save<std::string>(File::Main_Data, "A", "new");
         FAIL() << "the failed write was reported as success";
@@ -100,7 +100,7 @@ TEST_F(TobrinStorage, AFailedWriteKeepsTheOldFileAndReportsTheDiskFull) {
     EXPECT_EQ(Read("Main_Data.tobrin"), before);
     EXPECT_EQ(TobrinStorageManager::Load<std::string>(File::Main_Data, "A"), "new");  // kept in memory
 
-    engine::SetAtomicWriteFaultForTesting(engine::AtomicWriteFault{engine::AtomicWriteStep::OpenTemp, EACCES});
+    engine::SetFileFaultForTesting(engine::FileFault{engine::FileStep::OpenTemp, EACCES});
     try {
         TobrinStorageManager::Save<std::string>(File::Main_Data, "A", "newer");
     } catch (const StorageError& failure) {
