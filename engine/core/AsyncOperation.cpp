@@ -1,6 +1,11 @@
 // AsyncOperation: completion flag, callbacks and awaiting.
 #include "engine/core/AsyncOperation.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/base/Log.h"
+
 namespace engine {
 
 AsyncOperation::AsyncOperation() : state_(std::make_shared<State>()) {}
@@ -16,7 +21,13 @@ void AsyncOperation::Complete() const {
     if (state_->done) return;
     state_->done = true;
     auto callbacks = std::move(state_->callbacks);
-    for (auto& callback : callbacks) callback();
+    for (auto& callback : callbacks) {
+        try {
+            callback();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("a scene operation's completion callback failed: ") + e.what());
+        }
+    }
 }
 
 void AsyncOperation::await_suspend(Routine::Handle self) const {

@@ -22,7 +22,8 @@ public:
     void await_suspend(Routine::Handle self) const;
     void await_resume() const noexcept {}
 
-    // For the scene manager: marks the operation done and runs its callbacks.
+    // For the scene manager: marks the operation done and runs its callbacks (one that throws is
+    // logged; the others still run).
     void Complete() const;
 
 private:

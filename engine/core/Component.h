@@ -66,15 +66,17 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The engine's versions mark the component as not needing that call, so the frame loop
+    // skips it from then on; an override should not call them.
+    virtual void FixedUpdate() { skips_ |= kSkipFixedUpdate; }
+    virtual void Update() { skips_ |= kSkipUpdate; }
+    virtual void LateUpdate() { skips_ |= kSkipLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
-    virtual void OnAfterRender() {}
+    virtual void OnAfterRender() { skips_ |= kSkipAfterRender; }
 
 private:
     friend class GameObject;
@@ -83,7 +85,10 @@ private:
     friend class MessageQueue;
     friend class RoutineScheduler;
 
+    static constexpr unsigned char kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4, kSkipAfterRender = 8;
+
     GameObject* gameObject_ = nullptr;
+    unsigned char skips_ = 0;  // per-frame calls this component does without
     bool enabled_ = true;
     bool awake_ = false;       // Awake has run
     bool started_ = false;     // Start has run (or is running)

@@ -21,7 +21,7 @@ const GameObject* GameObject::ParentObject(const GameObject& object) {
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    Scene& scene = parent ? parent->gameObject().scene() : Runtime::Current().activeScene();
+    Scene& scene = parent ? parent->gameObject().scene() : Runtime::Current().creationScene();
     return CreateIn(scene, std::move(name), parent);
 }
 

@@ -23,6 +23,7 @@ public:
     ~GameObject() override;
 
     // A new root object in the active scene, or a child of `parent` (in the parent's scene).
+    // While a scene is being loaded (its builder and its objects' Awake), roots go into that scene.
     static GameObject& Create(std::string name = "New Game Object", Transform* parent = nullptr);
 
     const std::string& name() const { return name_; }
@@ -135,29 +136,14 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    CollectInChildren(
-        includeInactive,
-        [](Component& c, void* ctx) {
-            if (auto* t = dynamic_cast<T*>(&c)) {
-                *static_cast<T**>(ctx) = t;
-                return true;
-            }
-            return false;
-        },
-        &found);
+    CollectInChildren(includeInactive, &detail::TakeFirst<T>, &found);
     return found;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren(
-        includeInactive,
-        [](Component& c, void* ctx) {
-            if (auto* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(ctx)->push_back(t);
-            return false;
-        },
-        &found);
+    CollectInChildren(includeInactive, &detail::TakeAll<T>, &found);
     return found;
 }
 

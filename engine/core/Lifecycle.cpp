@@ -28,14 +28,17 @@ std::vector<Handle<Component>> ComponentHandles(const GameObject& g) {
 }
 }  // namespace
 
-void Lifecycle::Call(Component& component, const char* what, const std::function<void()>& call) {
-    std::string objectName = component.gameObject().name();
+void Lifecycle::ReportFailure(ObjectId object, const char* what, std::exception_ptr error) {
+    Object* o = detail::ResolveObject(object);
+    std::string where = "a destroyed object";
+    if (auto* c = dynamic_cast<Component*>(o)) where = c->gameObject().name();
+    if (auto* g = dynamic_cast<GameObject*>(o)) where = g->name();
     try {
-        call();
+        std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + objectName + " failed: " + e.what());
+        Log::Error(std::string(what) + " of " + where + " failed: " + e.what());
     } catch (...) {
-        Log::Error(std::string(what) + " of " + objectName + " failed with an unknown error");
+        Log::Error(std::string(what) + " of " + where + " failed with an unknown error");
     }
 }
 
@@ -149,7 +152,10 @@ void Lifecycle::DestroyNow(GameObject& object) {
             for (std::size_t i = 0; i < g->components_.size(); ++i) {
                 Component& c = *g->components_[i];
                 if (c.awake_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
+                c.NotifyDestroyed();
             }
+    for (auto& h : tree)
+        if (GameObject* g = h.get()) g->NotifyDestroyed();
     // Unlink from the parent or the scene's roots, then free the whole tree.
     Transform& t = object.transform();
     auto& siblings = t.SiblingList();
@@ -170,6 +176,7 @@ void Lifecycle::DestroyNow(Component& c) {
     runtime.routines().StopAllOf(c);
     Deactivate(c);
     if (c.awake_) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
+    c.NotifyDestroyed();
     GameObject& owner = c.gameObject();
     runtime.objects().Remove(c.instanceId());
     for (auto it = owner.components_.begin(); it != owner.components_.end(); ++it)

@@ -2,7 +2,10 @@
 // activation changes, and destruction. Engine-internal.
 #pragma once
 
+#include <exception>
 #include <functional>
+
+#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -12,8 +15,17 @@ class Transform;
 
 class Lifecycle {
 public:
-    // Runs a callback of a component; an exception is logged and swallowed.
-    static void Call(Component& component, const char* what, const std::function<void()>& call);
+    // Runs a callback of an object; an exception is logged and swallowed.
+    template <class F>
+    static void Call(Object& object, const char* what, F&& call) {
+        ObjectId id = object.instanceId();
+        try {
+            call();
+        } catch (...) {
+            ReportFailure(id, what, std::current_exception());
+        }
+    }
+    static void ReportFailure(ObjectId object, const char* what, std::exception_ptr error);
 
     // Awake (once) and OnEnable for a component whose object is active in the hierarchy.
     static void Activate(Component& component);

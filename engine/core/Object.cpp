@@ -12,9 +12,20 @@ namespace engine {
 
 Object::~Object() = default;
 
+void Object::NotifyDestroyed() {
+    auto listeners = std::move(destroyListeners_);
+    destroyListeners_.clear();
+    for (auto& listener : listeners) Lifecycle::Call(*this, "a destroy listener", listener);
+}
+
 void Object::Destroy(Object* object) {
     if (!object) return;
     if (Runtime* runtime = Runtime::TryCurrent()) runtime->QueueDestroy(*object);
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->QueueDestroy(*object, delaySeconds);
 }
 
 void Object::DestroyImmediate(Object* object) {

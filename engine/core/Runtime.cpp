@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
@@ -40,7 +41,9 @@ Runtime::~Runtime() {
     Runtime* outer = g_current;
     g_current = this;  // callbacks during teardown still see this runtime
     routines_->StopAll();
-    for (auto& scene : scenes_) DestroyScene(*scene);
+    std::vector<Scene*> scenes;  // OnDestroy may make objects (and so a stand-in scene)
+    for (auto& scene : scenes_) scenes.push_back(scene.get());
+    for (Scene* scene : scenes) DestroyScene(*scene);
     DestroyScene(*persistent_);
     routines_->StopAll();
     g_current = outer == this ? previous_ : outer;
@@ -127,6 +130,7 @@ void Runtime::PerformLoad(const SceneRequest& request) {
     scenes_.emplace_back(new Scene(request.name, nextLoadOrder_++, false));
     Scene& scene = *scenes_.back();
     if (request.mode == LoadSceneMode::Single || !active_) active_ = &scene;
+    Scene* outer = std::exchange(loadingScene_, &scene);
     SuspendWake();
     try {
         build(scene);
@@ -134,6 +138,7 @@ void Runtime::PerformLoad(const SceneRequest& request) {
         Log::Error("building scene " + request.name + " failed: " + e.what());
     }
     ResumeWake();
+    loadingScene_ = outer;
 }
 
 void Runtime::PerformUnload(const SceneRequest& request) {
@@ -142,6 +147,7 @@ void Runtime::PerformUnload(const SceneRequest& request) {
     Scene* scene = it->get();
     DestroyScene(*scene);
     scene->loaded_ = false;
+    if (loadingScene_ == scene) loadingScene_ = nullptr;
     scenes_.erase(std::next(it).base());
     if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.back().get();
 }
@@ -154,6 +160,13 @@ void Runtime::DestroyScene(Scene& scene) {
 // --- lifecycle queues -----------------------------------------------------------------------
 
 void Runtime::QueueDestroy(Object& object) { destroyQueue_.push_back(object.instanceId()); }
+
+void Runtime::QueueDestroy(Object& object, float delaySeconds) {
+    if (delaySeconds <= 0.f)
+        QueueDestroy(object);
+    else
+        timedDestroys_.emplace_back(time_.time + delaySeconds, object.instanceId());
+}
 
 void Runtime::QueueStart(Component& component) {
     if (component.startQueued_) return;
@@ -190,6 +203,11 @@ void Runtime::RunPendingStarts() {
 }
 
 void Runtime::DestroyQueued() {
+    std::erase_if(timedDestroys_, [this](const std::pair<double, ObjectId>& entry) {
+        if (time_.time < entry.first - 1e-6) return false;
+        destroyQueue_.push_back(entry.second);
+        return true;
+    });
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> queue;
         queue.swap(destroyQueue_);
@@ -201,7 +219,7 @@ void Runtime::DestroyQueued() {
 // --- passes ---------------------------------------------------------------------------------
 
 template <class Call>
-void Runtime::ForEachLiveComponent(Call call) {
+void Runtime::ForEachLiveComponent(unsigned char skip, Call call) {
     // A snapshot in find order: objects made during the pass wait for the next one.
     snapshot_.clear();
     std::vector<Transform*> stack;
@@ -213,7 +231,8 @@ void Runtime::ForEachLiveComponent(Call call) {
             GameObject& g = t->gameObject();
             if (!g.activeInHierarchy_) continue;
             for (std::size_t i = 1; i < g.components_.size(); ++i)  // [0] is the transform
-                if (g.components_[i]->live_) snapshot_.push_back(g.components_[i]->instanceId());
+                if (g.components_[i]->live_ && !(g.components_[i]->skips_ & skip))
+                    snapshot_.push_back(g.components_[i]->instanceId());
             for (auto child = t->children_.rbegin(); child != t->children_.rend(); ++child) stack.push_back(*child);
         }
     }
@@ -236,10 +255,10 @@ void Runtime::FixedSteps(float unscaledDelta) {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         RunPendingStarts();
-        ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachLiveComponent(Component::kSkipFixedUpdate, [](Component& c) { Lifecycle::Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         RunSystems(FramePhase::FixedStep);
-        t.inFixedStep = false;
         routines_->RunFixedPass();
+        t.inFixedStep = false;
     }
 }
 
@@ -259,16 +278,16 @@ void Runtime::RunFrame(float unscaledDelta) {
     FixedSteps(unscaledDelta);
 
     RunPendingStarts();
-    ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "Update", [&] { c.Update(); }); });
+    ForEachLiveComponent(Component::kSkipUpdate, [](Component& c) { Lifecycle::Call(c, "Update", [&] { c.Update(); }); });
     RunSystems(FramePhase::Update);
     routines_->RunFramePass();
 
-    ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachLiveComponent(Component::kSkipLateUpdate, [](Component& c) { Lifecycle::Call(c, "LateUpdate", [&] { c.LateUpdate(); }); });
     RunSystems(FramePhase::LateUpdate);
 
     RunSystems(FramePhase::Render);
     RunSystems(FramePhase::AfterRender);
-    ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "OnAfterRender", [&] { c.OnAfterRender(); }); });
+    ForEachLiveComponent(Component::kSkipAfterRender, [](Component& c) { Lifecycle::Call(c, "OnAfterRender", [&] { c.OnAfterRender(); }); });
 
     routines_->RunEndOfFramePass();
     DestroyQueued();
@@ -277,19 +296,19 @@ void Runtime::RunFrame(float unscaledDelta) {
 void Runtime::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
-    ForEachLiveComponent([](Component& c) { Lifecycle::Call(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLiveComponent(0, [](Component& c) { Lifecycle::Call(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void Runtime::NotifyPause(bool isPaused) {
     paused = isPaused;
     ForEachLiveComponent(
-        [&](Component& c) { Lifecycle::Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(isPaused); }); });
+        0, [&](Component& c) { Lifecycle::Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(isPaused); }); });
 }
 
 void Runtime::NotifyFocus(bool isFocused) {
     focused = isFocused;
     ForEachLiveComponent(
-        [&](Component& c) { Lifecycle::Call(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(isFocused); }); });
+        0, [&](Component& c) { Lifecycle::Call(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(isFocused); }); });
 }
 
 // --- systems --------------------------------------------------------------------------------

@@ -64,6 +64,8 @@ public:
 
     // --- used by the engine's own pieces -------------------------------------------------
     Scene& activeScene();
+    // Where new root objects go: the scene being loaded, else the active scene.
+    Scene& creationScene() { return loadingScene_ ? *loadingScene_ : activeScene(); }
     Scene& persistentScene() { return *persistent_; }
     bool SetActiveScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
@@ -74,6 +76,7 @@ public:
     std::vector<Scene*> ScenesInFindOrder() const;
 
     void QueueDestroy(Object& object);
+    void QueueDestroy(Object& object, float delaySeconds);
     void QueueStart(Component& component);
     // Lifecycle calls are held back while a builder fills in objects, then run for all of them.
     void SuspendWake() { ++wakeSuspended_; }
@@ -110,8 +113,9 @@ private:
     void RunPendingStarts();
     void FixedSteps(float unscaledDelta);
     void DestroyQueued();
+    // Calls every live, started component (in find order) that has not opted out via `skip`.
     template <class Call>
-    void ForEachLiveComponent(Call call);
+    void ForEachLiveComponent(unsigned char skip, Call call);
 
     Clock& clock_;
     Runtime* previous_;
@@ -123,11 +127,13 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;
+    Scene* loadingScene_ = nullptr;
     std::uint64_t nextLoadOrder_ = 1;
     std::vector<SceneRequest> requests_;
     int pendingAdditiveLoads_ = 0;
 
     std::vector<ObjectId> destroyQueue_;
+    std::vector<std::pair<double, ObjectId>> timedDestroys_;  // scaled time due, object
     std::vector<ObjectId> pendingStarts_;
     std::vector<ObjectId> snapshot_;  // reused by every pass over the components
     int wakeSuspended_ = 0;

@@ -30,7 +30,7 @@ float Time::fixedUnscaledDeltaTime() {
 }
 
 float Time::timeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::max(scale, 0.f); }
+void Time::SetTimeScale(float scale) { State().timeScale = scale >= 0.f ? scale : 0.f; }  // NaN too
 float Time::maximumDeltaTime() { return State().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { State().maximumDeltaTime = std::max(seconds, State().fixedDeltaTime); }
 

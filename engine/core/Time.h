@@ -1,6 +1,7 @@
 // Frame time as game code reads it. Scaled values follow timeScale (0 freezes scaled time and
-// the fixed steps); unscaled and real values do not. Inside FixedUpdate, deltaTime is the fixed
-// step and time the fixed-step clock, as physics code expects.
+// the fixed steps); unscaled and real values do not. Inside a fixed step (FixedUpdate, physics,
+// routines woken by WaitForFixedUpdate), deltaTime is the fixed step and time the fixed-step
+// clock, as physics code expects.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ public:
     static void SetFixedDeltaTime(float seconds);  // must be positive
     static float fixedUnscaledDeltaTime();
     static float timeScale();
-    static void SetTimeScale(float scale);  // negative is clamped to 0
+    static void SetTimeScale(float scale);  // negative (or NaN) becomes 0
     // Longest real frame the fixed steps catch up on (default 1/3 s); keeps a long pause from
     // running hundreds of fixed steps at once. deltaTime itself is never cut.
     static float maximumDeltaTime();

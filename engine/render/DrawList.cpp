@@ -19,6 +19,59 @@ PixelRect ToPixelRect(Rect r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+namespace {
+Vertex LerpVertex(const Vertex& a, const Vertex& b, float t) {
+    auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (static_cast<float>(y) - x) * t));
+    };
+    return {Vector2::LerpUnclamped(a.position, b.position, t),
+            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+            Vector2::LerpUnclamped(a.uv, b.uv, t)};
+}
+
+// One Sutherland-Hodgman pass: keeps the side of the edge where inside(v) >= 0.
+template <class Inside>
+void ClipPolygon(std::vector<Vertex>& polygon, Inside inside) {
+    std::vector<Vertex> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& a = polygon[i];
+        const Vertex& b = polygon[(i + 1) % polygon.size()];
+        float da = inside(a), db = inside(b);
+        if (da >= 0.f) kept.push_back(a);
+        if ((da >= 0.f) != (db >= 0.f)) kept.push_back(LerpVertex(a, b, da / (da - db)));
+    }
+    polygon.swap(kept);
+}
+}  // namespace
+
+void ClipTriangles(std::span<const Vertex> vertices, std::span<const int> indices, PixelRect clip,
+                   std::vector<Vertex>& outVertices, std::vector<int>& outIndices) {
+    float x0 = static_cast<float>(clip.x), y0 = static_cast<float>(clip.y);
+    float x1 = x0 + static_cast<float>(clip.width), y1 = y0 + static_cast<float>(clip.height);
+    std::vector<Vertex> polygon;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vertex* tri[3] = {&vertices[indices[t]], &vertices[indices[t + 1]], &vertices[indices[t + 2]]};
+        bool inside = true;
+        for (const Vertex* v : tri)
+            inside &= v->position.x >= x0 && v->position.x <= x1 && v->position.y >= y0 && v->position.y <= y1;
+        polygon.assign({*tri[0], *tri[1], *tri[2]});
+        if (!inside) {
+            ClipPolygon(polygon, [x0](const Vertex& v) { return v.position.x - x0; });
+            ClipPolygon(polygon, [x1](const Vertex& v) { return x1 - v.position.x; });
+            ClipPolygon(polygon, [y0](const Vertex& v) { return v.position.y - y0; });
+            ClipPolygon(polygon, [y1](const Vertex& v) { return y1 - v.position.y; });
+        }
+        if (polygon.size() < 3) continue;
+        int base = static_cast<int>(outVertices.size());
+        outVertices.insert(outVertices.end(), polygon.begin(), polygon.end());
+        for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+            outIndices.push_back(base);
+            outIndices.push_back(base + static_cast<int>(i));
+            outIndices.push_back(base + static_cast<int>(i) + 1);
+        }
+    }
+}
+
 DrawCommand& DrawList::CommandFor(const Texture2D* texture, BlendMode blend) {
     std::optional<PixelRect> clip = currentClip();
     if (!commands_.empty()) {

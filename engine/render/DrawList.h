@@ -86,6 +86,10 @@ private:
 };
 
 PixelRect Intersect(PixelRect a, PixelRect b);
+// The part of the triangles inside the rectangle, with positions, colours and texture
+// coordinates cut to its edges; appended to `outVertices` / `outIndices`.
+void ClipTriangles(std::span<const Vertex> vertices, std::span<const int> indices, PixelRect clip,
+                   std::vector<Vertex>& outVertices, std::vector<int>& outIndices);
 PixelRect ToPixelRect(Rect r);  // edges rounded outwards
 
 }  // namespace engine::render

@@ -36,11 +36,11 @@ public:
     int frameHeight() const override { return height_; }
     void SetFrameSize(int width, int height) override { width_ = width; height_ = height; }
     void BeginFrame() override;
-    void Clear(Color color, std::optional<PixelRect> area) override;
+    void Clear(Color color, std::optional<PixelRect> area = std::nullopt) override;
     void Draw(const DrawList& list) override;
     void BeginTarget(Texture2D& target) override;
     void EndTarget() override;
-    Image ReadPixels(std::optional<PixelRect> area) override;
+    Image ReadPixels(std::optional<PixelRect> area = std::nullopt) override;
     void Present() override { ++presented_; }
 
     // What the last begun frame drew and cleared.

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -27,6 +28,18 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
 }  // namespace
 
+namespace {
+struct Listeners {
+    std::vector<std::pair<int, SdlRenderBackend::EventListener>> list;
+    int nextId = 1;
+    SdlRenderBackend* activeWindow = nullptr;
+};
+Listeners& EventListeners() {
+    static Listeners listeners;
+    return listeners;
+}
+}  // namespace
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("SDL video");
     std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
@@ -39,6 +52,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, in
     if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) Fail("SDL renderer");
     backend->CreateFrameTexture();
+    EventListeners().activeWindow = backend.get();
     return backend;
 }
 
@@ -56,6 +70,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateHeadless(int width, in
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (EventListeners().activeWindow == this) EventListeners().activeWindow = nullptr;
     DropTextures();
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -64,6 +79,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::CreateFrameTexture() {
+    if (!white_) white_ = std::make_unique<Texture2D>(1, 1, Rgba8{255, 255, 255, 255});
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!frame_) Fail("SDL frame texture");
@@ -131,34 +147,30 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Texture2D& texture) {
     return cached.texture;
 }
 
-void SdlRenderBackend::SetClip(const std::optional<PixelRect>& clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-    SDL_RenderSetClipRect(renderer_, &r);
-}
-
 void SdlRenderBackend::Draw(const DrawList& list) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-    int vertexCount = static_cast<int>(list.vertices().size());
-    for (const DrawCommand& command : list.commands()) {
-        if (command.clip && (command.clip->width <= 0 || command.clip->height <= 0)) continue;
-        SetClip(command.clip);
-        SDL_Texture* texture = nullptr;
-        if (command.texture) {
-            texture = TextureFor(*command.texture);
-            if (!texture) continue;
-            SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(command.blend));
-        }
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.indices().data() + command.firstIndex,
-                           static_cast<int>(command.indexCount));
-    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    std::span<const Vertex> all(list.vertices());
+    for (const DrawCommand& command : list.commands()) {
+        // Untextured triangles go through a white texture: the software renderer's untextured
+        // path does not honour every blend mode.
+        SDL_Texture* texture = TextureFor(command.texture ? *command.texture : *white_);
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
+        std::span<const int> indices(list.indices().data() + command.firstIndex, command.indexCount);
+        const std::vector<Vertex>* vertices = &list.vertices();
+        if (command.clip) {
+            // Clipped on the CPU: the software renderer drops triangles that cross a clip rect.
+            clippedVertices_.clear();
+            clippedIndices_.clear();
+            ClipTriangles(all, indices, *command.clip, clippedVertices_, clippedIndices_);
+            vertices = &clippedVertices_;
+            indices = clippedIndices_;
+        }
+        if (indices.empty()) continue;
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices->data()),
+                           static_cast<int>(vertices->size()), indices.data(), static_cast<int>(indices.size()));
+    }
 }
 
 void SdlRenderBackend::BeginTarget(Texture2D& target) {
@@ -223,7 +235,21 @@ void SdlRenderBackend::Present() {
     SDL_SetRenderTarget(renderer_, frame_);
 }
 
-void SdlRenderBackend::PumpEvents(const std::function<void(const SDL_Event&)>& forward) {
+
+int SdlRenderBackend::AddEventListener(EventListener listener) {
+    Listeners& l = EventListeners();
+    l.list.emplace_back(l.nextId, std::move(listener));
+    return l.nextId++;
+}
+
+void SdlRenderBackend::RemoveEventListener(int id) {
+    auto& list = EventListeners().list;
+    std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
+}
+
+SdlRenderBackend* SdlRenderBackend::ActiveWindow() { return EventListeners().activeWindow; }
+
+void SdlRenderBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) Application::Quit();
@@ -236,7 +262,8 @@ void SdlRenderBackend::PumpEvents(const std::function<void(const SDL_Event&)>& f
                 default: break;
             }
         }
-        if (forward) forward(event);
+        auto listeners = EventListeners().list;  // a listener may remove itself
+        for (auto& [id, listener] : listeners) listener(event);
     }
 }
 

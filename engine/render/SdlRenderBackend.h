@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -34,24 +35,30 @@ public:
     int frameHeight() const override { return height_; }
     void SetFrameSize(int width, int height) override;
     void BeginFrame() override;
-    void Clear(Color color, std::optional<PixelRect> area) override;
+    void Clear(Color color, std::optional<PixelRect> area = std::nullopt) override;
     void Draw(const DrawList& list) override;
     void BeginTarget(Texture2D& target) override;
     void EndTarget() override;
-    Image ReadPixels(std::optional<PixelRect> area) override;
+    Image ReadPixels(std::optional<PixelRect> area = std::nullopt) override;
     void Present() override;
 
     bool windowed() const { return window_ != nullptr; }
-    // Window events: close asks the app to quit, minimise/restore pauses and resumes it, focus
-    // changes reach OnApplicationFocus. Every event (these included) is then handed to
-    // `forward` (input reads the pointer and keys there).
-    void PumpEvents(const std::function<void(const SDL_Event&)>& forward = {});
-    // Window pixels to frame pixels, through the letterbox; for pointer input.
+    // Window events: close asks the app to quit, minimise/restore pauses and resumes it (reaching
+    // OnApplicationPause), focus changes reach OnApplicationFocus. Every event (these included) is
+    // then handed to each listener (input reads the pointer and keys there).
+    void PumpEvents();
+    using EventListener = std::function<void(const SDL_Event&)>;
+    static int AddEventListener(EventListener listener);  // returns an id for RemoveEventListener
+    static void RemoveEventListener(int id);
+    // The backend showing the window, or null (headless, or none made).
+    static SdlRenderBackend* ActiveWindow();
+    // Window pixels to frame pixels (y down), through the letterbox; for pointer input.
     Vector2 WindowToFrame(Vector2 windowPoint) const;
     // Where the frame is shown inside the window, in window pixels.
     PixelRect FrameRectInWindow() const;
 
-    // Video-memory copies currently held, for tests of texture release.
+    // Video-memory copies currently held (the white texture for untextured triangles included),
+    // for tests of texture release.
     std::size_t cachedTextureCount() const { return textures_.size(); }
 
 private:
@@ -64,16 +71,18 @@ private:
     void CreateFrameTexture();
     void DropTextures();
     SDL_Texture* TextureFor(const Texture2D& texture);
-    void SetClip(const std::optional<PixelRect>& clip);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless: the memory the software renderer draws into
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     int width_ = 0, height_ = 0;
+    std::unique_ptr<Texture2D> white_;
     Texture2D* target_ = nullptr;
     SDL_Texture* targetTexture_ = nullptr;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
+    std::vector<Vertex> clippedVertices_;
+    std::vector<int> clippedIndices_;
 };
 
 }  // namespace engine::render

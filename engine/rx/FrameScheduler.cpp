@@ -16,11 +16,6 @@ FrameScheduler& FrameScheduler::Main() {
     return scheduler;
 }
 
-void FrameScheduler::SetClock(Clock clock) {
-    ownClock_ = static_cast<bool>(clock.time);
-    clock_ = ownClock_ ? std::move(clock) : detail::EngineFrameClock();
-}
-
 double FrameScheduler::Now(StreamTime time) const {
     const auto& source = time == StreamTime::Scaled ? clock_.time : clock_.unscaledTime;
     return source ? source() : 0.0;
@@ -29,7 +24,7 @@ double FrameScheduler::Now(StreamTime time) const {
 std::int64_t FrameScheduler::FrameCount() const { return clock_.frameCount ? clock_.frameCount() : 0; }
 
 Disposable FrameScheduler::EveryFrame(StreamPhase phase, std::function<void()> tick) {
-    if (!ownClock_) detail::EnsureEngineHooks();
+    detail::EnsureEngineHooks();
     auto entry = std::make_shared<Entry>(Entry{std::move(tick)});
     auto& list = phases_[static_cast<std::size_t>(phase)];
     if (list.running == 0) Compact(list);

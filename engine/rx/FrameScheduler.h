@@ -1,8 +1,8 @@
 // The frame clock that timed streams run on. The engine's frame loop calls Run for each phase of
 // every frame; timers, delays and throttles register a per-frame check here and read the clock's
-// time (scaled game time, or unscaled real frame time) and frame count. Unless a clock is set, the
-// clock is the current engine runtime's, and the first registration plugs the passes into that
-// runtime's frame loop (see EngineBinding.cpp).
+// time (scaled game time, or unscaled real frame time) and frame count. The clock is the current
+// engine runtime's, and the first registration plugs the passes into that runtime's frame loop
+// (see EngineBinding.cpp).
 #pragma once
 
 #include <array>
@@ -34,8 +34,6 @@ public:
     // The scheduler the frame loop drives.
     static FrameScheduler& Main();
 
-    // An empty clock returns to the engine runtime's clock.
-    void SetClock(Clock clock);
     double Now(StreamTime time) const;
     std::int64_t FrameCount() const;
 
@@ -65,7 +63,6 @@ private:
     void Compact(PhaseList& list);
 
     Clock clock_;
-    bool ownClock_ = false;
     std::array<PhaseList, 3> phases_;
 };
 

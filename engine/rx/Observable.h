@@ -5,7 +5,7 @@
 //     button.OnClickAsObservable().ThrottleFirst(0.3).Subscribe([this] { OpenShop(); }).AddTo(*this);
 //
 // Operators are members; the factories that start a stream (Timer, Interval, EveryUpdate, Merge,
-// CombineLatest...) are in namespace engine::rx.
+// CombineLatest...) are in namespace engine::rx. Streams live on the main thread only.
 #pragma once
 
 #include <concepts>

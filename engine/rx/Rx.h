@@ -6,6 +6,7 @@
 #include "engine/rx/Disposable.h"
 #include "engine/rx/FrameScheduler.h"
 #include "engine/rx/FrameStreams.h"
+#include "engine/rx/ObjectPool.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/ReactiveCollection.h"
 #include "engine/rx/ReactiveProperty.h"

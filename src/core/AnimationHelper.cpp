@@ -42,6 +42,23 @@ engine::Routine TweenRotation(float duration, Handle<Transform> target, Quaterni
         std::move(curve));
 }
 
+engine::Routine TweenAnchoredPosition(float duration, Handle<engine::ui::RectTransform> target, engine::Vector2 start,
+                                      engine::Vector2 end, AnimationHelper::Curve curve) {
+    const engine::Vector2 difference = end - start;
+    co_await AnimationHelper::Animate(
+        duration, [target, start, difference](float v) { target->SetAnchoredPosition(start + difference * v); },
+        std::move(curve));
+}
+
+// The colour field of a UI image or a world text.
+template <class Target>
+engine::Routine TweenColor(float duration, Handle<Target> target, engine::Color start, engine::Color end,
+                           AnimationHelper::Curve curve) {
+    co_await AnimationHelper::Animate(
+        duration, [target, start, end](float v) { target->color = engine::Color::Lerp(start, end, v); },
+        std::move(curve));
+}
+
 engine::Routine Shake(float duration, Handle<Transform> target, Vector3 startPos, AnimationHelper::Curve curve,
                       float amount, float tremor, float phase) {
     co_await AnimationHelper::Animate(
@@ -96,6 +113,21 @@ engine::Routine AnimationHelper::AnimateLocalPosition(float duration, Transform&
 engine::Routine AnimationHelper::AnimateGlobalPosition(float duration, Transform& transform, Vector3 startPos,
                                                        Vector3 endPos, Curve curve) {
     return TweenVector(duration, transform, startPos, endPos, std::move(curve), &Transform::SetPosition);
+}
+
+engine::Routine AnimationHelper::AnimateAnchoredPosition(float duration, engine::ui::RectTransform& transform,
+                                                         engine::Vector2 startPos, engine::Vector2 endPos, Curve curve) {
+    return TweenAnchoredPosition(duration, transform, startPos, endPos, std::move(curve));
+}
+
+engine::Routine AnimationHelper::AnimateImageColor(float duration, engine::ui::Image& image, engine::Color startColor,
+                                                   engine::Color endColor, Curve curve) {
+    return TweenColor<engine::ui::Image>(duration, image, startColor, endColor, std::move(curve));
+}
+
+engine::Routine AnimationHelper::AnimateTextColor(float duration, engine::ui::TextMesh& text, engine::Color startColor,
+                                                  engine::Color endColor, Curve curve) {
+    return TweenColor<engine::ui::TextMesh>(duration, text, startColor, endColor, std::move(curve));
 }
 
 engine::Routine AnimationHelper::AnimateLocalScale(float duration, Transform& transform, Vector3 startScale,

@@ -12,6 +12,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace popshop {
 
@@ -41,6 +44,8 @@ public:
                                         Curve curve = std::nullopt);
     static Routine AnimateGlobalPosition(float duration, Transform& transform, Vector3 startPos, Vector3 endPos,
                                          Curve curve = std::nullopt);
+    static Routine AnimateAnchoredPosition(float duration, engine::ui::RectTransform& transform, engine::Vector2 startPos,
+                                           engine::Vector2 endPos, Curve curve = std::nullopt);
     static Routine AnimateLocalScale(float duration, Transform& transform, Vector3 startScale, Vector3 endScale,
                                      Curve curve = std::nullopt);
     // Rotation tweens write the normalised lerp of the two rotations (value clamped to 0..1).
@@ -48,6 +53,12 @@ public:
                                         Quaternion endRotation, Curve curve = std::nullopt);
     static Routine AnimateGlobalRotation(float duration, Transform& transform, Quaternion startRotation,
                                          Quaternion endRotation, Curve curve = std::nullopt);
+
+    // Colour tweens write the colour lerp of the two colours (value clamped to 0..1).
+    static Routine AnimateImageColor(float duration, engine::ui::Image& image, engine::Color startColor,
+                                     engine::Color endColor, Curve curve = std::nullopt);
+    static Routine AnimateTextColor(float duration, engine::ui::TextMesh& text, engine::Color startColor,
+                                    engine::Color endColor, Curve curve = std::nullopt);
 
     // A shake around startPos growing with the curve's value, then 0.05 s back to startPos.
     static Routine ShakeLocalPosition(float duration, Transform& transform, Vector3 startPos,

@@ -2,7 +2,9 @@
 #include "core/FloatExtentions.h"
 
 #include <cmath>
-#include <stdexcept>
+
+#include "engine/base/CompositeFormat.h"
+#include "engine/base/TimeSpan.h"
 
 namespace popshop {
 
@@ -11,27 +13,19 @@ namespace {
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kPi = 3.1415927f;
 
-// Seconds split the way a time span splits them, after rounding to the nearest millisecond.
+// Seconds as a time span: rounded to the nearest millisecond (halves away from zero); not a
+// number is an argument error and a span too long an overflow error.
 struct TimeParts {
     int64_t days, hours, minutes, seconds, milliseconds;
 };
 
 TimeParts Split(float f) {
-    const double value = f;
-    if (std::isnan(value)) throw std::invalid_argument("a time span cannot be made of a value that is not a number");
-    const double millis = value * 1000.0 + (value >= 0 ? 0.5 : -0.5);
-    constexpr double kMaxMillis = 922337203685477.0;  // the largest span of 100-ns ticks, in ms
-    if (millis > kMaxMillis || millis < -kMaxMillis) throw std::overflow_error("the time span is too long");
-    const auto ms = static_cast<int64_t>(millis);
-    return {ms / 86400000, ms / 3600000 % 24, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
+    const engine::TimeSpan span = engine::TimeSpan::FromSeconds(f);
+    return {span.Days(), span.Hours(), span.Minutes(), span.Seconds(), span.Milliseconds()};
 }
 
-// An integer with at least `width` digits, the sign in front of the zeros.
-std::string Digits(int64_t n, int width) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    return n < 0 ? "-" + digits : digits;
-}
+// An integer with at least two digits, the sign in front of the zeros.
+std::string D2(int64_t n) { return engine::Format("{0:D2}", n); }
 
 // The unit text and its countdown variant share every step but the rounding up.
 std::string UnitText(float f, const std::string& secondsStr, const std::string& minutesStr,
@@ -42,7 +36,7 @@ std::string UnitText(float f, const std::string& secondsStr, const std::string& 
     std::string text;
     // The first unit shown has no leading zero, later ones have two digits.
     auto add = [&text](int64_t n, const std::string& unit) {
-        text = text.empty() ? std::to_string(n) + unit : text + Digits(n, 2) + unit;
+        text = text.empty() ? std::to_string(n) + unit : text + D2(n) + unit;
     };
     if (daysStr.empty()) {
         h += 24 * d;
@@ -145,16 +139,16 @@ float FloatExtentions::Floor(float f, unsigned int i) {
 
 std::string FloatExtentions::ToTimeString(float f) {
     const TimeParts p = Split(f);
-    std::string text = Digits(p.minutes, 2) + "'" + Digits(p.seconds, 2) + "\"" + Digits(p.milliseconds, 3);
-    if (p.hours > 0) text = Digits(p.hours, 2) + ":" + text;
+    std::string text = engine::Format("{0:D2}'{1:D2}\"{2:D3}", p.minutes, p.seconds, p.milliseconds);
+    if (p.hours > 0) text = engine::Format("{0:D2}:{1}", p.hours, text);
     return text;
 }
 
 std::string FloatExtentions::ToTimerString(float f) {
     const TimeParts p = Split(f);
-    std::string text = Digits(p.seconds, 2);
-    if (p.minutes > 0 || p.hours > 0) text = Digits(p.minutes, 2) + ":" + text;
-    if (p.hours > 0) text = Digits(p.hours, 2) + ":" + text;
+    std::string text = D2(p.seconds);
+    if (p.minutes > 0 || p.hours > 0) text = engine::Format("{0:D2}:{1}", p.minutes, text);
+    if (p.hours > 0) text = engine::Format("{0:D2}:{1}", p.hours, text);
     return text;
 }
 

@@ -66,10 +66,7 @@ std::string GameDataManager::GameDataToString(popshop::GameData& data) {
 popshop::GameData GameDataManager::StringToGameData(std::string_view text) {
     if (text.size() > kMaxSavedTextBytes) throw GameDataFormatError("the saved record is larger than any real one");
     std::string xml = SaveCipher::Open(text);
-    // Longest first so that "KVOii" does not eat the start of "KVOiIF".
-    ReplaceAll(xml, "KVOiIF", "KeyValueOfintInfiniteFloat");
-    ReplaceAll(xml, "KVOii", "KeyValueOfintint");
-    ReplaceAll(xml, "KVOil", "KeyValueOfintlong");
+    for (auto [longName, shortName] : kShortNames) ReplaceAll(xml, shortName, longName);
     return XmlToGameData(xml);
 }
 

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "core/FloatExtentions.h"
-#include "core/NumberText.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberFormat.h"
 
 namespace popshop {
 
@@ -19,6 +19,10 @@ namespace {
 float Pow10(int64_t n) { return static_cast<float>(std::pow(10.0, static_cast<double>(n))); }
 
 void Warn(const char* message) { engine::Log::Warning(message); }
+
+// A float with exactly `decimals` decimals ("F"), or grouped by three as well ("N").
+std::string Fixed(float value, int decimals) { return engine::FormatNumber(value, "F" + std::to_string(decimals)); }
+std::string Grouped(float value, int decimals) { return engine::FormatNumber(value, "N" + std::to_string(decimals)); }
 
 }  // namespace
 
@@ -341,17 +345,17 @@ std::string InfiniteFloat::UnitText(const std::vector<std::string>& units, bool 
     // a negative index has no unit slot.
     if (index_ < 0) {
         if (whole) return "0";
-        return FormatFloatFixed(FloatExtentions::Floor(value_, 2), 2, false) + "e" + std::to_string(index_);
+        return Fixed(FloatExtentions::Floor(value_, 2), 2) + "e" + std::to_string(index_);
     }
     if (e < minIndex) {
         const float x = value_ * Pow10(index_);
-        if (whole) return FormatFloatFixed(FloatExtentions::Floor(x, 1), 0, true);
-        return FormatFloatFixed(FloatExtentions::Floor(x, decimals), d, true);
+        if (whole) return Grouped(FloatExtentions::Floor(x, 1), 0);
+        return Grouped(FloatExtentions::Floor(x, decimals), d);
     }
     const int64_t k = index_ / 3;
     if (k < static_cast<int64_t>(units.size()))
-        return FormatFloatFixed(FloatExtentions::Floor(value_, decimals), d, true) + units[k];
-    return FormatFloatFixed(FloatExtentions::Floor(t, decimals), d, true) + "e" + std::to_string(e);
+        return Grouped(FloatExtentions::Floor(value_, decimals), d) + units[k];
+    return Grouped(FloatExtentions::Floor(t, decimals), d) + "e" + std::to_string(e);
 }
 
 std::string InfiniteFloat::MyriadText(bool whole, const std::vector<std::string>& units,
@@ -359,10 +363,10 @@ std::string InfiniteFloat::MyriadText(bool whole, const std::vector<std::string>
     const int formatDecimals = whole ? 0 : 1;
     if (index_ < 0) {
         if (whole) return "0";
-        return FormatFloatFixed(FloatExtentions::Floor(value_, 1), 1, false) + lastUnit + "+" +
+        return Fixed(FloatExtentions::Floor(value_, 1), 1) + lastUnit + "+" +
                std::to_string(index_);
     }
-    if (index_ == 0) return FormatFloatFixed(FloatExtentions::Floor(value_, 1), formatDecimals, false);
+    if (index_ == 0) return Fixed(FloatExtentions::Floor(value_, 1), formatDecimals);
 
     float t = value_;
     int64_t e = index_;
@@ -374,11 +378,11 @@ std::string InfiniteFloat::MyriadText(bool whole, const std::vector<std::string>
     const auto size = static_cast<int64_t>(units.size());
     if (k < size) {
         const float y = std::floor(t * Pow10(r) * 10.0f) * 0.1f;
-        if (k == 0) return FormatFloatFixed(y, formatDecimals, false);
-        return FormatFloatFixed(y, 1, false) + units[k];  // one decimal also in whole-number mode
+        if (k == 0) return Fixed(y, formatDecimals);
+        return Fixed(y, 1) + units[k];  // one decimal also in whole-number mode
     }
     // Past the last unit: the exponent counts on from the last unit's own power.
-    return FormatFloatFixed(FloatExtentions::Floor(t, 2), 2, false) + lastUnit + "+" +
+    return Fixed(FloatExtentions::Floor(t, 2), 2) + lastUnit + "+" +
            std::to_string(e - (4 * size - 1));
 }
 

@@ -4,9 +4,11 @@
 // myriad units (1.2万).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace popshop {
@@ -47,6 +49,11 @@ public:
     static const std::vector<std::string>& unitC();  // "", 万, 億, ... 極
 
     std::string ToString() const;
+    // The text a composite format writes for a large number: ToString(), whatever the format.
+    template <std::same_as<std::string_view> Format>
+    std::string ToString(Format) const {
+        return ToString();
+    }
     std::string ToString(const std::vector<std::string>& unit) const;
     std::string ToString(unsigned int decimalCount, int minIndex) const;
     std::string ToStringInt(unsigned int decimalCount, int minIndex) const;

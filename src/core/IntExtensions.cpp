@@ -1,8 +1,9 @@
 #include "core/IntExtensions.h"
 
 #include <chrono>
-#include <cstdio>
 #include <stdexcept>
+
+#include "engine/base/CompositeFormat.h"
 
 namespace popshop {
 
@@ -39,29 +40,11 @@ int IntExtensions::PickUp(int value, int i) {
     return static_cast<int>(v % 10);
 }
 
-std::string IntExtensions::ToStringWithDigitCommas(uint64_t value) {
-    std::string digits = std::to_string(value);
-    std::string out;
-    const size_t n = digits.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return out;
-}
+std::string IntExtensions::ToStringWithDigitCommas(uint64_t value) { return engine::Format("{0:#,0}", value); }
 
-std::string IntExtensions::ToStringWithDigitCommas(int64_t value) {
-    if (value >= 0) return ToStringWithDigitCommas(static_cast<uint64_t>(value));
-    return "-" + ToStringWithDigitCommas(0 - static_cast<uint64_t>(value));
-}
+std::string IntExtensions::ToStringWithDigitCommas(int64_t value) { return engine::Format("{0:#,0}", value); }
 
-std::string IntExtensions::ToTimeString(int seconds) {
-    char buffer[32];
-    const int minutes = seconds / 60, rest = seconds % 60;
-    std::snprintf(buffer, sizeof buffer, "%s%02d:%s%02d", minutes < 0 ? "-" : "", minutes < 0 ? -minutes : minutes,
-                  rest < 0 ? "-" : "", rest < 0 ? -rest : rest);
-    return buffer;
-}
+std::string IntExtensions::ToTimeString(int seconds) { return engine::Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60); }
 
 std::string IntExtensions::ToChineseNumerals(int64_t number) {
     if (number < 0) return std::to_string(number);

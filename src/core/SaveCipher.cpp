@@ -1,10 +1,6 @@
 #include "core/SaveCipher.h"
 
-#if __has_include("engine/base/AesEnvelope.h")
 #include "engine/base/AesEnvelope.h"
-#define POPSHOP_HAS_SEALED_TEXT 1
-#endif
-#include <stdexcept>
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 
@@ -21,7 +17,6 @@ std::string SaveCipher::Key() {
     return kDefaultKey;
 }
 
-#ifdef POPSHOP_HAS_SEALED_TEXT
 std::string SaveCipher::Seal(const std::string& key, std::string_view plain) {
     return engine::crypto::SealText(engine::AsBytes(key), plain);
 }
@@ -29,13 +24,5 @@ std::string SaveCipher::Seal(const std::string& key, std::string_view plain) {
 std::string SaveCipher::Open(const std::string& key, std::string_view sealed) {
     return engine::crypto::OpenText(engine::AsBytes(key), sealed);
 }
-#else
-std::string SaveCipher::Seal(const std::string&, std::string_view) {
-    throw std::logic_error("sealed texts need the engine's ciphers");
-}
-std::string SaveCipher::Open(const std::string&, std::string_view) {
-    throw std::logic_error("sealed texts need the engine's ciphers");
-}
-#endif
 
 }  // namespace popshop

@@ -3,6 +3,10 @@
 #include <charconv>
 #include <regex>
 
+#include "engine/base/Base64.h"
+#include "engine/base/Deflate.h"
+#include "engine/base/ShiftJis.h"
+
 namespace popshop {
 
 namespace {
@@ -58,6 +62,16 @@ int StringExtensions::CompareVersion(std::string_view a, std::string_view b) {
 bool StringExtensions::IsVersion(std::string_view text) {
     static const std::regex kVersion("[0-9]+\\.[0-9]+\\.[0-9]+");
     return std::regex_search(text.begin(), text.end(), kVersion);
+}
+
+bool StringExtensions::CheckPictograph(std::string_view text) { return !engine::SurvivesShiftJis(text); }
+
+std::string StringExtensions::Compression(std::string_view text) {
+    return engine::Base64EncodeLines(engine::DeflateRaw(engine::AsBytes(text)));
+}
+
+std::string StringExtensions::DeCompression(std::string_view text) {
+    return engine::AsText(engine::InflateRaw(engine::Base64Decode(text)));
 }
 
 }  // namespace popshop

@@ -1,5 +1,5 @@
-// Helpers on strings: integer and integer-list parsing, version texts and their comparison.
-// (Text compression and the Shift_JIS check come with the engine's codecs.)
+// Helpers on strings: integer and integer-list parsing, version texts and their comparison, the
+// Shift_JIS pictograph check and compressed text (raw deflate in 76-column Base64).
 #pragma once
 
 #include <optional>
@@ -27,6 +27,12 @@ public:
     static int CompareVersion(std::string_view a, std::string_view b);
     // Three dot-separated digit runs anywhere in the text.
     static bool IsVersion(std::string_view text);
+    // True when the text holds characters Shift_JIS cannot represent (pictographs, emoji).
+    static bool CheckPictograph(std::string_view text);
+    // UTF-8 bytes, raw deflate, Base64 with CRLF after every 76 characters; and the reverse
+    // (engine::DecodeError for text that is not such a stream).
+    static std::string Compression(std::string_view text);
+    static std::string DeCompression(std::string_view text);
 };
 
 }  // namespace popshop

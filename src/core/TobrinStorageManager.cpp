@@ -15,7 +15,9 @@ std::map<std::string, std::vector<TobrinStorageManager::DataSet>>& Cache() {
     return cache;
 }
 
-std::vector<TobrinStorageManager::DataSet> ParseEntries(const std::string& text) {
+}  // namespace
+
+std::vector<TobrinStorageManager::DataSet> TobrinStorageManager::ParseEntries(const std::string& text) {
     const Json root = Json::parse(text);
     if (!root.is_object() || !root.contains("target") || !root["target"].is_array())
         throw std::runtime_error("the file is not an entry list");
@@ -30,7 +32,6 @@ std::vector<TobrinStorageManager::DataSet> ParseEntries(const std::string& text)
     return entries;
 }
 
-}  // namespace
 
 const char* ToString(TobrinStorageFilename file) {
     switch (file) {
@@ -108,18 +109,20 @@ void TobrinStorageManager::SaveData(TobrinStorageFilename file, const std::strin
     WriteEntries(file);
 }
 
-Json TobrinStorageManager::LoadValue(TobrinStorageFilename file, const std::string& tag) {
-    for (const auto& entry : Entries(file)) {
-        if (entry.tag != tag) continue;
-        try {
-            const Json wrapped = Json::parse(entry.data);
-            if (wrapped.is_object() && wrapped.contains("target") && wrapped["target"].is_array() &&
-                !wrapped["target"].empty())
-                return wrapped["target"][0];
-        } catch (const Json::exception&) {
-        }
-        throw StorageError(std::string(ToString(file)) + ": the entry \"" + tag + "\" holds no value");
+Json TobrinStorageManager::UnwrapValue(const std::string& data, const std::string& what) {
+    try {
+        const Json wrapped = Json::parse(data);
+        if (wrapped.is_object() && wrapped.contains("target") && wrapped["target"].is_array() &&
+            !wrapped["target"].empty())
+            return wrapped["target"][0];
+    } catch (const Json::exception&) {
     }
+    throw StorageError(what + " holds no value");
+}
+
+Json TobrinStorageManager::LoadValue(TobrinStorageFilename file, const std::string& tag) {
+    for (const auto& entry : Entries(file))
+        if (entry.tag == tag) return UnwrapValue(entry.data, std::string(ToString(file)) + ": the entry \"" + tag + "\"");
     throw StorageError(std::string(ToString(file)) + " has no entry \"" + tag + "\"");
 }
 

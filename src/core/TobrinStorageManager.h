@@ -83,8 +83,12 @@ public:
     static void IsDiskFull(const StorageError& failure, const std::function<std::string()>& messageSource);
 
     static std::filesystem::path FilePath(TobrinStorageFilename file);
-    // The exact file body for an entry list.
+    // The exact file body for an entry list, and its reverse (std::exception for a body that is
+    // not an entry list).
     static std::string SerializeEntries(const std::vector<DataSet>& entries);
+    static std::vector<DataSet> ParseEntries(const std::string& text);
+    // The value inside an entry's data text; StorageError when it holds none.
+    static nlohmann::ordered_json UnwrapValue(const std::string& data, const std::string& what);
 
 private:
     static std::string WrapValue(const nlohmann::ordered_json& value);

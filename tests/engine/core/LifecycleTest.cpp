@@ -107,6 +107,21 @@ TEST_F(LifecycleTest, DestroyedObjectReadsAsNoneThroughItsHandles) {
     EXPECT_NE(Handle<GameObject>(next), parentHandle.get());
 }
 
+TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
+    struct Case { float delay; float timeScale; int wantFrame; };
+    for (auto c : {Case{1.f, 1.f, 4}, Case{0.f, 1.f, 1}, Case{1.f, 0.5f, 8}}) {
+        engine::Time::SetTimeScale(c.timeScale);
+        Handle<GameObject> effect(GameObject::Create("harvestEffect"));
+        Object::Destroy(effect.get(), c.delay);
+        int frame = 0;
+        while (effect && frame < 20) {
+            runtime.StepFrame(0.25f);
+            ++frame;
+        }
+        EXPECT_EQ(frame, c.wantFrame) << c.delay << " s at scale " << c.timeScale;
+    }
+}
+
 TEST_F(LifecycleTest, DestroyImmediateRunsInsideTheCall) {
     auto& recorder = coretest::AddRecorder("a", journal);
     Handle<Recorder> handle(recorder);
@@ -116,6 +131,21 @@ TEST_F(LifecycleTest, DestroyImmediateRunsInsideTheCall) {
     EXPECT_FALSE(handle);
     runtime.StepFrame();  // nothing left to call
     EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(LifecycleTest, DestroyListenersRunOnceAfterOnDestroy) {
+    auto& recorder = coretest::AddRecorder("a", journal);
+    auto& other = GameObject::Create("b").AddComponent<Recorder>(&journal);
+    recorder.AddDestroyListener([this] { journal.push_back("component listener"); });
+    recorder.gameObject().AddDestroyListener([this] { journal.push_back("object listener"); });
+    other.AddDestroyListener([this] { journal.push_back("b listener"); });
+    journal.clear();
+    Object::Destroy(recorder.gameObject());
+    Object::Destroy(other);  // the component alone
+    runtime.StepFrame(0.001f);
+    EXPECT_EQ(journal, (Journal{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                "a.OnDisable", "a.OnDestroy",
+                                "component listener", "object listener", "b.OnDisable", "b.OnDestroy", "b listener"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {

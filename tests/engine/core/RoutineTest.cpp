@@ -255,6 +255,18 @@ TEST_F(RoutineTest, DeactivatingAParentEndsTheChildsRoutines) {
     EXPECT_EQ(steps.frames, std::vector<int>{0});
 }
 
+TEST_F(RoutineTest, DestroyingTheComponentAloneEndsItsRoutines) {
+    Host& second = host.gameObject().AddComponent<Host>();
+    Steps mine, theirs;
+    Start(mine, AfterFrames(&mine, 2));
+    theirs.startFrame = engine::Time::frameCount();
+    second.StartCoroutine(AfterFrames(&theirs, 2));
+    engine::Object::Destroy(host);
+    runtime.StepFrames(3);
+    EXPECT_EQ(mine.frames, std::vector<int>{0});
+    EXPECT_EQ(theirs.frames, (std::vector<int>{0, 2})) << "the other component's routine is untouched";
+}
+
 TEST_F(RoutineTest, DisablingTheComponentAloneKeepsItsRoutines) {
     Steps steps;
     Start(steps, AfterFrames(&steps, 1));

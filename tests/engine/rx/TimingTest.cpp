@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "RxTestClock.h"
+#include "engine/base/Log.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
@@ -156,6 +158,21 @@ TEST(FrameTimers, DisposingATimerStopsItAndFreesItsFrameCheck) {
     rx::Timer(0.1).Subscribe();
     clock.StepFrame(0.1);
     EXPECT_EQ(FrameScheduler::Main().ActiveCount(), 0u) << "a completed timer leaves no frame check behind";
+}
+
+TEST(FrameTimers, ASubscriberThatThrowsIsLoggedAndTheTimerGoesOn) {
+    LogCapture log;
+    RxTestClock clock;
+    int ticks = 0, others = 0;
+    rx::EveryUpdate().Subscribe([&] { ++others; });
+    rx::Interval(0.1).Subscribe([&] {
+        ++ticks;
+        throw std::runtime_error("tick handler broke");
+    });
+    clock.StepFrames(3, 0.1);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(others, 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "tick handler broke"));
 }
 
 TEST(FrameTimers, ARestartedPollUsesTheNewPeriod) {

@@ -81,6 +81,28 @@ TEST_F(AnimationHelperTest, PositionScaleAndRotationTweensEndOnTheirTargets) {
     EXPECT_TRUE(t.localRotation() == q);
 }
 
+TEST_F(AnimationHelperTest, UiTweensMoveTheAnchorAndTheColour) {
+    engine::GameObject& panel = engine::GameObject::Create("Panel");
+    auto& rect = panel.AddComponent<engine::ui::RectTransform>();
+    auto& image = panel.AddComponent<engine::ui::Image>();
+    auto& label = panel.AddComponent<engine::ui::TextMesh>();
+    Prime(0.25f);
+    const engine::Color clear(1, 1, 1, 0), red(1, 0, 0, 1);
+    owner.StartCoroutine(AH::AnimateAnchoredPosition(1, rect, {0, 0}, {100, -40}));
+    owner.StartCoroutine(AH::AnimateImageColor(1, image, clear, red));
+    owner.StartCoroutine(AH::AnimateTextColor(1, label, red, clear, engine::AnimationCurve::Linear(0, 0, 1, 2)));
+    EXPECT_EQ(rect.anchoredPosition(), engine::Vector2(25, -10));
+    EXPECT_NEAR(image.color.a, 0.25f, 1e-5f);
+    EXPECT_NEAR(image.color.g, 0.75f, 1e-5f);
+    EXPECT_NEAR(label.color.a, 0.5f, 1e-5f) << "the curve's 0.5 at a quarter";
+    rt.StepFrames(2, 0.25f);
+    EXPECT_NEAR(label.color.a, 0.f, 1e-5f) << "colour values are clamped: the curve's 1.5 stops at the end colour";
+    rt.StepFrames(4, 0.25f);
+    EXPECT_EQ(rect.anchoredPosition(), engine::Vector2(100, -40));
+    EXPECT_NEAR(image.color.r, 1, 1e-5f);
+    EXPECT_NEAR(image.color.a, 1, 1e-5f);
+}
+
 TEST_F(AnimationHelperTest, ShakeGrowsThenReturnsHome) {
     engine::Transform& t = object.transform();
     const Vector3 home{1, 2, 0};

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/InfiniteFloat.h"
+#include "engine/base/CompositeFormat.h"
 #include "engine/base/Log.h"
 
 namespace popshop {
@@ -187,6 +188,7 @@ TEST(InfiniteFloat, UnitTexts) {
     EXPECT_EQ(IF(1234.5f, 0).ToString(1, 6), "1,234.5");
     EXPECT_EQ(IF(1234.5f, 0).ToString({"", "k"}), "1.2k");
     EXPECT_EQ(IF(1.5f, 6).ToString({"", "k"}), "1.5e6");
+    EXPECT_EQ(engine::Format("{0} coins", IF(1234.5f, 0)), "1.2K coins") << "composite formats use ToString()";
 }
 
 TEST(InfiniteFloat, NumbersBelowOneNeverTakeAUnit) {

@@ -1,11 +1,14 @@
+// The float number formats the large-number texts are written with.
 #include <gtest/gtest.h>
 
-#include "core/NumberText.h"
+#include <string>
+
+#include "engine/base/NumberFormat.h"
 
 namespace popshop {
 namespace {
 
-TEST(FormatFloatFixed, SevenDigitsThenHalvesAwayFromZero) {
+TEST(FloatNumberText, SevenDigitsThenHalvesAwayFromZero) {
     struct Case { float value; int decimals; bool grouped; const char* want; };
     const Case cases[] = {
         {12.5f, 0, false, "13"},
@@ -22,7 +25,8 @@ TEST(FormatFloatFixed, SevenDigitsThenHalvesAwayFromZero) {
         {5000.f, 1, false, "5000.0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatFloatFixed(c.value, c.decimals, c.grouped), c.want) << c.value << " F" << c.decimals;
+        EXPECT_EQ(engine::FormatNumber(c.value, (c.grouped ? "N" : "F") + std::to_string(c.decimals)), c.want)
+            << c.value << " F" << c.decimals;
 }
 
 }  // namespace

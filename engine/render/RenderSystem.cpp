@@ -1,0 +1,170 @@
+// The per-frame drawing of cameras, overlays, queued screen draws and the tint.
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+struct Overlay {
+    OverlayId id;
+    int sortOrder;
+    OverlayDraw draw;
+    Handle<Camera> camera;
+};
+
+struct Shared {
+    std::vector<Overlay> overlays;
+    std::uint64_t nextOverlay = 1;
+    render::DrawList queued;
+    std::vector<TexturePtr> queuedTextures;  // kept alive until drawn
+    Color tint = Color::clear();
+    RenderSystem* current = nullptr;
+};
+
+Shared& State() {
+    static Shared shared;
+    return shared;
+}
+
+void DrawOverlays(render::DrawList& list, const OverlayContext& context, const Camera* camera) {
+    // Copied: an overlay may add or remove overlays while it draws.
+    std::vector<Overlay> overlays = State().overlays;
+    std::stable_sort(overlays.begin(), overlays.end(), [](const Overlay& a, const Overlay& b) { return a.sortOrder < b.sortOrder; });
+    for (const Overlay& overlay : overlays) {
+        bool forScreen = overlay.camera.id() == ObjectId{};
+        if (camera ? overlay.camera.get() != camera : !forScreen) continue;
+        overlay.draw(list, context);
+    }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(render::RenderBackend& backend)
+    : backend_(backend), runtime_(&Runtime::Current()), previous_(State().current) {
+    State().current = this;
+    Screen::SetCurrentSize(backend.frameWidth(), backend.frameHeight());
+    inputSystem_ = FrameLoop::AddSystem(FramePhase::Input, "screen resolution", [this] {
+        if (Screen::ApplyPendingResolution()) backend_.SetFrameSize(Screen::width(), Screen::height());
+    });
+    renderSystem_ = FrameLoop::AddSystem(FramePhase::Render, "renderer", [this] { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() {
+    if (Runtime::TryCurrent() == runtime_) {
+        FrameLoop::RemoveSystem(inputSystem_);
+        FrameLoop::RemoveSystem(renderSystem_);
+    }
+    State().current = previous_;
+}
+
+RenderSystem* RenderSystem::Current() { return State().current; }
+
+void RenderSystem::RenderFrame() {
+    backend_.BeginFrame();
+    backend_.Clear(Color::black());
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return a->targetTexture != nullptr;
+        return a->depth < b->depth;
+    });
+    for (Camera* camera : cameras) DrawCameraInto(*camera, camera->targetTexture != nullptr);
+
+    int w = backend_.frameWidth(), h = backend_.frameHeight();
+    list_.Clear();
+    DrawOverlays(list_, {w, h, nullptr, {0, 0, w, h}}, nullptr);
+    Shared& shared = State();
+    list_.Append(shared.queued);
+    if (shared.tint.a > 0.f) list_.AddSolidRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, shared.tint);
+    backend_.Draw(list_);
+    shared.queued.Clear();
+    shared.queuedTextures.clear();
+    backend_.Present();
+    ++framesRendered_;
+}
+
+void RenderSystem::RenderCamera(Camera& camera) { DrawCameraInto(camera, camera.targetTexture != nullptr); }
+
+void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
+    RenderTexturePtr target = camera.targetTexture;  // held: a renderer may swap it meanwhile
+    if (intoTarget) backend_.BeginTarget(*target->texture());
+    Vector2 size = camera.targetSize();
+    Rect r = camera.pixelRect();
+    // Viewport in target pixels with y down.
+    render::PixelRect viewport = render::ToPixelRect({r.x, size.y - r.yMax(), r.width, r.height});
+    if (viewport.width > 0 && viewport.height > 0) {
+        if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
+            bool whole = viewport == render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+            backend_.Clear(camera.backgroundColor, whole ? std::nullopt : std::optional(viewport));
+        }
+        std::vector<Renderer*> renderers;
+        for (Renderer* renderer : Renderer::All())
+            if (renderer->isActiveAndEnabled() && !renderer->IsDestroying() &&
+                (camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))))
+                renderers.push_back(renderer);
+        std::vector<std::pair<float, Renderer*>> sorted;
+        sorted.reserve(renderers.size());
+        for (Renderer* renderer : renderers) sorted.emplace_back(renderer->SortDepth(), renderer);
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            const Renderer& x = *a.second;
+            const Renderer& y = *b.second;
+            if (x.sortingLayerValue() != y.sortingLayerValue()) return x.sortingLayerValue() < y.sortingLayerValue();
+            if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+            if (a.first != b.first) return a.first > b.first;  // farther first
+            return x.creationIndex() < y.creationIndex();
+        });
+
+        list_.Clear();
+        RenderContext context{list_, camera, camera.transform().position(),
+                              Quaternion::Inverse(camera.transform().rotation()),
+                              {camera.orthographicSize * camera.aspect(), camera.orthographicSize}, viewport};
+        bool clip = viewport != render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        if (clip) list_.PushClipRect(viewport);
+        for (auto& [depth, renderer] : sorted) renderer->Collect(context);
+        DrawOverlays(list_, {static_cast<int>(size.x), static_cast<int>(size.y), &camera, viewport}, &camera);
+        if (clip) list_.PopClipRect();
+        backend_.Draw(list_);
+    }
+    if (intoTarget) backend_.EndTarget();
+}
+
+render::Image RenderSystem::CaptureFrame() { return backend_.ReadPixels(); }
+
+OverlayId RenderSystem::AddOverlay(int sortOrder, OverlayDraw draw, Handle<Camera> camera) {
+    Shared& shared = State();
+    OverlayId id{shared.nextOverlay++};
+    shared.overlays.push_back({id, sortOrder, std::move(draw), camera});
+    return id;
+}
+
+void RenderSystem::SetOverlayOrder(OverlayId id, int sortOrder) {
+    for (Overlay& overlay : State().overlays)
+        if (overlay.id == id) overlay.sortOrder = sortOrder;
+}
+
+void RenderSystem::RemoveOverlay(OverlayId id) {
+    auto& overlays = State().overlays;
+    overlays.erase(std::remove_if(overlays.begin(), overlays.end(), [id](const Overlay& o) { return o.id == id; }),
+                   overlays.end());
+}
+
+void RenderSystem::DrawOnScreen(const render::DrawList& list) { State().queued.Append(list); }
+
+void RenderSystem::DrawTexture(Rect screenRect, const TexturePtr& texture, Color color) {
+    State().queued.AddRect(texture.get(), screenRect, {0, 0, 1, 1}, color);
+    if (texture) State().queuedTextures.push_back(texture);
+}
+
+void RenderSystem::SetScreenTint(Color color) { State().tint = color; }
+Color RenderSystem::screenTint() { return State().tint; }
+
+}  // namespace engine

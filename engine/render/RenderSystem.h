@@ -1,0 +1,85 @@
+// The renderer of a running game: each frame (the frame loop's Render phase) it draws every
+// camera in depth order (cameras with a target texture first), each with its renderers sorted
+// by layer, order and distance and the overlays attached to it; then the screen overlays
+// (screen-space canvases) by sort order; then what was queued with DrawOnScreen; then the
+// full-screen tint; then presents. One exists at a time; it hooks itself into the current
+// runtime when made and unhooks when destroyed.
+//
+//   render::NullRenderBackend backend;          // or SdlRenderBackend::CreateHeadless()
+//   RenderSystem renderer(backend);
+//   auto id = RenderSystem::AddOverlay(canvasSortOrder, [](render::DrawList& list, const OverlayContext& c) {...});
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class Runtime;
+
+struct OverlayId {
+    std::uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    friend bool operator==(OverlayId, OverlayId) = default;
+};
+
+struct OverlayContext {
+    int targetWidth = 0, targetHeight = 0;  // pixels of what is drawn into
+    const Camera* camera = nullptr;         // null for screen overlays
+    render::PixelRect viewport;             // the camera's viewport, or the whole screen
+};
+
+using OverlayDraw = std::function<void(render::DrawList&, const OverlayContext&)>;
+
+class RenderSystem {
+public:
+    explicit RenderSystem(render::RenderBackend& backend);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    static RenderSystem* Current();
+    render::RenderBackend& backend() { return backend_; }
+
+    // One frame's drawing; the frame loop calls it in the Render phase.
+    void RenderFrame();
+    // Draws one camera now into its target texture or the frame.
+    void RenderCamera(Camera& camera);
+    // The frame as last drawn.
+    render::Image CaptureFrame();
+    int framesRendered() const { return framesRendered_; }
+
+    // Overlays draw after the scene: with a camera, in that camera's pass after its renderers;
+    // without, over every camera. Lower sort orders draw first; equal ones in the order added.
+    // The registry outlives render systems, so components may add overlays at any time.
+    static OverlayId AddOverlay(int sortOrder, OverlayDraw draw, Handle<Camera> camera = {});
+    static void SetOverlayOrder(OverlayId id, int sortOrder);
+    static void RemoveOverlay(OverlayId id);
+
+    // Drawn over everything in the next rendered frame (in target pixels, y down), then dropped.
+    static void DrawOnScreen(const render::DrawList& list);
+    // Stretches a texture over a screen rectangle (pixels, y down) in the next frame.
+    static void DrawTexture(Rect screenRect, const TexturePtr& texture, Color color = Color::white());
+    // A colour laid over the finished frame each frame while its alpha is above 0.
+    static void SetScreenTint(Color color);
+    static Color screenTint();
+
+private:
+    void DrawCameraInto(Camera& camera, bool intoTarget);
+
+    render::RenderBackend& backend_;
+    Runtime* runtime_;
+    RenderSystem* previous_;
+    SystemId inputSystem_, renderSystem_;
+    int framesRendered_ = 0;
+    render::DrawList list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+// Button: the click.
+#include "engine/ui/Button.h"
+
+namespace engine::ui {
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::Press() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,30 @@
+// The popshop application: starts the platform layer (data folder, settings, preferences) and
+// the engine runtime and the renderer (a window, or an offscreen frame with --headless), runs
+// frames until asked to stop, writes the --screenshot PNG of frame --at-frame, then stops cleanly.
+#pragma once
+
+#include <memory>
+
+#include "CommandLine.h"
+
+namespace engine::render {
+class SdlRenderBackend;
+}
+
+namespace popshop {
+
+class App {
+public:
+    explicit App(AppOptions options) : options_(std::move(options)) {}
+    // The process exit code: 0 after a clean stop, 1 when the platform or the renderer could not
+    // start, the preferences could not be saved, or the screenshot was not written.
+    int Run();
+
+private:
+    void StartGame();
+    std::unique_ptr<engine::render::SdlRenderBackend> MakeBackend() const;
+    long CaptureFrame() const;
+    AppOptions options_;
+};
+
+}  // namespace popshop

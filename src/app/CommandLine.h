@@ -1,0 +1,33 @@
+// The popshop command line: options, their parser and the usage text. The options are one table,
+// so later options (screenshots, tap scripts) are one more row.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace popshop {
+
+struct AppOptions {
+    std::optional<std::string> dataDir;       // --data-dir DIR
+    std::optional<std::string> settingsFile;  // --settings FILE
+    bool headless = false;                    // --headless
+    std::optional<long> frames;               // --frames N
+    std::optional<std::string> screenshot;    // --screenshot FILE
+    std::optional<long> atFrame;              // --at-frame N (1 or more; the first frame by default)
+    bool help = false;                        // --help
+};
+
+// A bad command line; the message says what is wrong, for the player.
+struct CommandLineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Accepts "--name value" and "--name=value". Throws CommandLineError for an unknown option, a
+// missing or malformed value, an option given twice, a stray argument, or --at-frame without
+// --screenshot.
+AppOptions ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText(const std::string& program);
+
+}  // namespace popshop
