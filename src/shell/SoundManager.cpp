@@ -5,6 +5,7 @@
 
 #include "core/BehaviourExtensions.h"
 #include "core/TobrinStorageManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/GameObject.h"
 
@@ -30,11 +31,11 @@ const std::string& FolderOf(SoundType type) {
 
 // ---------------------------------------------------------------- PlayingAudio
 
-SoundManager::PlayingAudio::PlayingAudio(std::string name, SoundSource& source, float uniqueVolume, Callback callBack)
+SoundManager::PlayingAudio::PlayingAudio(std::string name, engine::AudioSource& source, float uniqueVolume, Callback callBack)
     : name_(std::move(name)), audioSource_(source), callBack_(std::move(callBack)), uniqueVolume_(uniqueVolume) {}
 
 bool SoundManager::PlayingAudio::IsPlaying() const {
-    SoundSource* source = audioSource_.get();
+    engine::AudioSource* source = audioSource_.get();
     return source && source->isPlaying();
 }
 
@@ -44,22 +45,22 @@ void SoundManager::PlayingAudio::PlayCallBack() {
 }
 
 void SoundManager::PlayingAudio::StopDestroy() {
-    if (SoundSource* source = audioSource_.get()) {
+    if (engine::AudioSource* source = audioSource_.get()) {
         source->Stop();
         engine::Object::Destroy(source);
     }
 }
 
 void SoundManager::PlayingAudio::Stop() {
-    if (SoundSource* source = audioSource_.get()) source->Stop();
+    if (engine::AudioSource* source = audioSource_.get()) source->Stop();
 }
 
 void SoundManager::PlayingAudio::ChangeVolume(float channelVolume) {
-    if (SoundSource* source = audioSource_.get()) source->volume = uniqueVolume_ * channelVolume;
+    if (engine::AudioSource* source = audioSource_.get()) source->SetVolume(uniqueVolume_ * channelVolume);
 }
 
 void SoundManager::PlayingAudio::ChangeMute(bool mute) {
-    if (SoundSource* source = audioSource_.get()) source->mute = mute;
+    if (engine::AudioSource* source = audioSource_.get()) source->SetMute(mute);
 }
 
 // ---------------------------------------------------------------- set-up and clips
@@ -68,6 +69,10 @@ void SoundManager::UseClipLoader(ClipLoader loader) { CurrentLoader() = std::mov
 
 void SoundManager::Awake() {
     if (CheckInstance()) return;
+    auto& mixer = engine::AudioMixer::Default();
+    defaultBGMAudioMixer = mixer.FindGroup("BGM");
+    defaultSEAudioMixer = mixer.FindGroup("SE");
+    defaultVoiceAudioMixer = mixer.FindGroup("Voice");
     enabledBGM_ = TobrinStorageManager::LoadOrDefault<bool>(kSettings, "EnabledBGM", true);
     enabledSE_ = TobrinStorageManager::LoadOrDefault<bool>(kSettings, "EnabledSE", true);
     enabledVoice_ = TobrinStorageManager::LoadOrDefault<bool>(kSettings, "EnabledVoice", true);
@@ -84,21 +89,21 @@ engine::AudioClipPtr SoundManager::LoadAudioClip(const std::string& name, SoundT
     return clip;
 }
 
-SoundSource& SoundManager::CreateAudioSource(const engine::AudioClipPtr& clip, float volume, float pitch, bool mute,
-                                             const std::string& group) {
-    auto& source = gameObject().AddComponent<SoundSource>();
+engine::AudioSource& SoundManager::CreateAudioSource(const engine::AudioClipPtr& clip, float volume, float pitch, bool mute,
+                                             engine::AudioMixerGroup* group) {
+    auto& source = gameObject().AddComponent<engine::AudioSource>();
     source.Stop();
-    source.clip = clip;
-    source.volume = volume;
-    source.pitch = pitch;
-    source.mute = mute;
+    source.SetClip(clip);
+    source.SetVolume(volume);
+    source.SetPitch(pitch);
+    source.SetMute(mute);
     source.Play();
-    source.outputAudioMixerGroup = group;
+    source.SetOutputAudioMixerGroup(group);
     return source;
 }
 
-SoundSource& SoundManager::EnsureBgmSource() {
-    if (!bgmSource_) bgmSource_ = gameObject().AddComponent<SoundSource>();
+engine::AudioSource& SoundManager::EnsureBgmSource() {
+    if (!bgmSource_) bgmSource_ = gameObject().AddComponent<engine::AudioSource>();
     return *bgmSource_;
 }
 
@@ -112,52 +117,52 @@ void SoundManager::PlayBGM(const std::string& filePath, float volume, bool loop)
 }
 
 void SoundManager::PlayBGM(engine::AudioClipPtr clip, float volume, bool loop) {
-    SoundSource& source = EnsureBgmSource();
-    if (source.clip == clip) return;
+    engine::AudioSource& source = EnsureBgmSource();
+    if (source.clip() == clip) return;
     uniqueBGMVolume_ = volume;
     pauseTime_ = 0.f;
-    source.time = 0.f;
+    source.SetTime(0.f);
     source.Stop();
-    source.clip = clip;
-    source.loop = loop;
-    source.volume = bgmVolume_ * uniqueBGMVolume_;
-    source.mute = !enabledBGM_;
+    source.SetClip(clip);
+    source.SetLoop(loop);
+    source.SetVolume(bgmVolume_ * uniqueBGMVolume_);
+    source.SetMute(!enabledBGM_);
     source.Play();
-    source.outputAudioMixerGroup = defaultBGMAudioMixer;
+    source.SetOutputAudioMixerGroup(defaultBGMAudioMixer);
 }
 
 void SoundManager::StopBGM() {
-    if (SoundSource* source = bgmSource_.get()) {
+    if (engine::AudioSource* source = bgmSource_.get()) {
         bgmFilePath_.clear();
         source->Stop();
-        source->clip = nullptr;
+        source->SetClip(nullptr);
     }
 }
 
 void SoundManager::PauseBGM() {
-    if (SoundSource* source = bgmSource_.get()) source->Pause();
+    if (engine::AudioSource* source = bgmSource_.get()) source->Pause();
 }
 
 void SoundManager::UnPauseBGM() {
-    if (SoundSource* source = bgmSource_.get()) source->UnPause();
+    if (engine::AudioSource* source = bgmSource_.get()) source->UnPause();
 }
 
 void SoundManager::PauseTimeBGM() {
-    if (SoundSource* source = bgmSource_.get()) {
-        pauseTime_ = source->time;
+    if (engine::AudioSource* source = bgmSource_.get()) {
+        pauseTime_ = source->time();
         source->Pause();
     }
 }
 
 void SoundManager::UnPauseTimeBGM() {
-    if (SoundSource* source = bgmSource_.get()) {
+    if (engine::AudioSource* source = bgmSource_.get()) {
         source->UnPause();
-        source->time = pauseTime_;
+        source->SetTime(pauseTime_);
     }
 }
 
 void SoundManager::ReplayBGM() {
-    if (SoundSource* source = bgmSource_.get()) {
+    if (engine::AudioSource* source = bgmSource_.get()) {
         source->Stop();
         source->Play();
     }
@@ -178,11 +183,11 @@ void SoundManager::ChangeFadeBGM(const std::string& filePath, float interval, fl
 
 void SoundManager::ChangeVolumeUniqueBGM(float volume) {
     uniqueBGMVolume_ = volume;
-    if (SoundSource* source = bgmSource_.get()) source->volume = bgmVolume_ * volume;
+    if (engine::AudioSource* source = bgmSource_.get()) source->SetVolume(bgmVolume_ * volume);
 }
 
-void SoundManager::ChangeBGMAudioMixerGroup(const std::string& group) {
-    if (SoundSource* source = bgmSource_.get()) source->outputAudioMixerGroup = group;
+void SoundManager::ChangeBGMAudioMixerGroup(engine::AudioMixerGroup* group) {
+    if (engine::AudioSource* source = bgmSource_.get()) source->SetOutputAudioMixerGroup(group);
 }
 
 void SoundManager::ResetBGMAudioMixerGroup() { ChangeBGMAudioMixerGroup(defaultBGMAudioMixer); }
@@ -209,7 +214,7 @@ void SoundManager::PlayOneShot(SoundType channel, engine::AudioClipPtr clip, Cal
     }
     auto& list = voice ? voiceSourceList_ : seSourceList_;
     if (PlayingAudio* oldest = FindCountOverPlayingAudio(clip->name(), maxCount, list)) {
-        if (SoundSource* source = oldest->Source()) {
+        if (engine::AudioSource* source = oldest->Source()) {
             source->Stop();
             source->Play();
         }
@@ -217,7 +222,7 @@ void SoundManager::PlayOneShot(SoundType channel, engine::AudioClipPtr clip, Cal
     }
     const float channelVolume = voice ? voiceVolume_ : seVolume_;
     const bool enabled = voice ? enabledVoice_ : enabledSE_;
-    SoundSource& source = CreateAudioSource(clip, channelVolume * volume, pitch, !enabled,
+    engine::AudioSource& source = CreateAudioSource(clip, channelVolume * volume, pitch, !enabled,
                                             voice ? defaultVoiceAudioMixer : defaultSEAudioMixer);
     list.emplace_back(clip->name(), source, volume, callback ? std::move(callback) : ActionExtensions::EmptyAction);
 }
@@ -240,12 +245,12 @@ void SoundManager::PlaySE(engine::AudioClipPtr clip, Callback callback, int maxC
     PlayOneShot(SoundType::SE, std::move(clip), std::move(callback), maxCount, volume, pitch);
 }
 
-SoundSource* SoundManager::PlaySELoop(const std::string& filePath, float volume, float pitch) {
+engine::AudioSource* SoundManager::PlaySELoop(const std::string& filePath, float volume, float pitch) {
     if (auto found = seLoopSourceDic_.find(filePath); found != seLoopSourceDic_.end()) return found->second.Source();
     engine::AudioClipPtr clip = LoadAudioClip(filePath, SoundType::SE);
     if (!clip) return nullptr;  // nothing to loop
-    SoundSource& source = CreateAudioSource(clip, seVolume_ * volume, pitch, !enabledSE_, defaultSEAudioMixer);
-    source.loop = true;
+    engine::AudioSource& source = CreateAudioSource(clip, seVolume_ * volume, pitch, !enabledSE_, defaultSEAudioMixer);
+    source.SetLoop(true);
     seLoopSourceDic_.emplace(filePath, PlayingAudio(clip->name(), source, volume, ActionExtensions::EmptyAction));
     return &source;
 }
@@ -354,9 +359,9 @@ void SoundManager::ChangeVolume(SoundType type, float volume) {
 
 void SoundManager::ChangeVolumeBGM(float volume) {
     bgmVolume_ = volume;
-    if (SoundSource* source = bgmSource_.get()) {
-        source->volume = uniqueBGMVolume_ * volume;
-        source->mute = source->volume <= 0.f;
+    if (engine::AudioSource* source = bgmSource_.get()) {
+        source->SetVolume(uniqueBGMVolume_ * volume);
+        source->SetMute(uniqueBGMVolume_ * volume <= 0.f);
     }
 }
 
@@ -391,7 +396,7 @@ void SoundManager::SaveVolumeVoice(float volume) {
 void SoundManager::SaveEnabledBGM(bool enabled) {
     TobrinStorageManager::Save<bool>(kSettings, "EnabledBGM", enabled);
     enabledBGM_ = enabled;
-    if (SoundSource* source = bgmSource_.get()) source->mute = !enabled;
+    if (engine::AudioSource* source = bgmSource_.get()) source->SetMute(!enabled);
 }
 
 void SoundManager::SaveEnabledSE(bool enabled) {
@@ -419,7 +424,7 @@ void SoundManager::LateUpdate() {
 }
 
 void SoundManager::SetAllLevels(float level) {
-    if (SoundSource* source = bgmSource_.get()) source->volume = bgmVolume_ * level * uniqueBGMVolume_;
+    if (engine::AudioSource* source = bgmSource_.get()) source->SetVolume(bgmVolume_ * level * uniqueBGMVolume_);
     for (auto& entry : seSourceList_) entry.ChangeVolume(level * seVolume_);
     for (auto& [name, entry] : seLoopSourceDic_) entry.ChangeVolume(level * seVolume_);
     for (auto& entry : voiceSourceList_) entry.ChangeVolume(level * voiceVolume_);
@@ -441,14 +446,14 @@ engine::Routine SoundManager::ResumeSteps() {
 }
 
 void SoundManager::OnApplicationPause(bool paused) {
-    SoundSource* source = bgmSource_.get();
+    engine::AudioSource* source = bgmSource_.get();
     if (!source) return;
     if (paused) {
         // A resume still counting its frames must not bring the music back in the background.
         BehaviourExtensions::SafeStopRoutine(*this, resumeRoutine_);
         BehaviourExtensions::SafeStopRoutine(*this, fadeRoutine_);
         isPause_ = true;
-        source->volume = 0.f;
+        source->SetVolume(0.f);
         source->Pause();
         isPausing_ = true;
     } else if (isPause_) {

@@ -12,7 +12,7 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Handle.h"
-#include "shell/SoundSource.h"
+#include "engine/audio/AudioSource.h"
 
 namespace popshop {
 
@@ -26,9 +26,9 @@ public:
     // One sound that plays: its clip's own name, its source and the request's own volume factor.
     class PlayingAudio {
     public:
-        PlayingAudio(std::string name, SoundSource& source, float uniqueVolume, Callback callBack);
+        PlayingAudio(std::string name, engine::AudioSource& source, float uniqueVolume, Callback callBack);
         const std::string& Name() const { return name_; }
-        SoundSource* Source() const { return audioSource_.get(); }
+        engine::AudioSource* Source() const { return audioSource_.get(); }
         float UniqueVolume() const { return uniqueVolume_; }
         bool IsPlaying() const;
         void PlayCallBack();  // the callback, then the source goes
@@ -39,7 +39,7 @@ public:
 
     private:
         std::string name_;
-        engine::Handle<SoundSource> audioSource_;
+        engine::Handle<engine::AudioSource> audioSource_;
         Callback callBack_;
         float uniqueVolume_;
     };
@@ -64,7 +64,7 @@ public:
     void ReplayBGM();
     void ChangeFadeBGM(const std::string& filePath, float interval, float volume = 1.f, bool loop = true);
     void ChangeVolumeUniqueBGM(float volume);
-    void ChangeBGMAudioMixerGroup(const std::string& group);
+    void ChangeBGMAudioMixerGroup(engine::AudioMixerGroup* group);
     void ResetBGMAudioMixerGroup();
 
     // ---- effects
@@ -72,7 +72,7 @@ public:
     void PlaySE(engine::AudioClipPtr clip, int maxCount = 0, float volume = 1.f, float pitch = 1.f);
     void PlaySE(const std::string& filePath, Callback callback, int maxCount = 0, float volume = 1.f);
     void PlaySE(engine::AudioClipPtr clip, Callback callback, int maxCount, float volume, float pitch);
-    SoundSource* PlaySELoop(const std::string& filePath, float volume = 1.f, float pitch = 1.f);
+    engine::AudioSource* PlaySELoop(const std::string& filePath, float volume = 1.f, float pitch = 1.f);
     void StopSE(const std::string& name);
     void StopSE();
     void StopSELoop(const std::string& filePath);
@@ -109,16 +109,17 @@ public:
     // ---- state, for the screens and tests
     const std::string& BgmFilePath() const { return bgmFilePath_; }
     float UniqueBGMVolume() const { return uniqueBGMVolume_; }
-    SoundSource* BgmSource() const { return bgmSource_.get(); }
+    engine::AudioSource* BgmSource() const { return bgmSource_.get(); }
     const std::vector<PlayingAudio>& SESources() const { return seSourceList_; }
     const std::map<std::string, PlayingAudio>& SELoopSources() const { return seLoopSourceDic_; }
     const std::vector<PlayingAudio>& VoiceSources() const { return voiceSourceList_; }
     bool IsPause() const { return isPause_; }
     bool IsPausing() const { return isPausing_; }
 
-    std::string defaultBGMAudioMixer = "BGM";
-    std::string defaultSEAudioMixer = "SE";
-    std::string defaultVoiceAudioMixer = "Voice";
+    // Output groups; the engine mixer's "BGM", "SE" and "Voice" unless the scene sets others.
+    engine::AudioMixerGroup* defaultBGMAudioMixer = nullptr;
+    engine::AudioMixerGroup* defaultSEAudioMixer = nullptr;
+    engine::AudioMixerGroup* defaultVoiceAudioMixer = nullptr;
 
 protected:
     void Awake() override;
@@ -131,16 +132,16 @@ private:
                      float pitch);
     static PlayingAudio* FindCountOverPlayingAudio(const std::string& clipName, int maxCount,
                                                    std::vector<PlayingAudio>& list);
-    SoundSource& CreateAudioSource(const engine::AudioClipPtr& clip, float volume, float pitch, bool mute,
-                                   const std::string& group);
-    SoundSource& EnsureBgmSource();
+    engine::AudioSource& CreateAudioSource(const engine::AudioClipPtr& clip, float volume, float pitch, bool mute,
+                                   engine::AudioMixerGroup* group);
+    engine::AudioSource& EnsureBgmSource();
     void CleanUp(std::vector<PlayingAudio>& list);
     void SetAllLevels(float level);
     engine::Coroutine Fade(float duration, bool in, Callback done);
     engine::Routine ResumeSteps();
 
     std::string bgmFilePath_;
-    engine::Handle<SoundSource> bgmSource_;
+    engine::Handle<engine::AudioSource> bgmSource_;
     float uniqueBGMVolume_ = 0.f;
     std::vector<PlayingAudio> seSourceList_;
     std::map<std::string, PlayingAudio> seLoopSourceDic_;

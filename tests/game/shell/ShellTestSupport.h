@@ -12,33 +12,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/TestRuntime.h"
 #include "engine/core/Time.h"
-#include "engine/rx/FrameScheduler.h"
 #include "shell/GameScenes.h"
 #include "shell/TransitionManager.h"
 
 namespace popshop::testing {
 
-// A runtime whose streams (timers, throttles) follow its own frames.
-class StreamRuntime : public engine::TestRuntime {
-public:
-    StreamRuntime() {
-        auto& scheduler = engine::FrameScheduler::Main();
-        scheduler.Reset();
-        scheduler.SetClock({[] { return static_cast<double>(engine::Time::timeAsDouble()); },
-                            [] { return static_cast<double>(engine::Time::unscaledTime()); },
-                            [] { return static_cast<std::int64_t>(engine::Time::frameCount()); }});
-        AddSystem(engine::FramePhase::Update, "streams",
-                  [] { engine::FrameScheduler::Main().Run(engine::StreamPhase::Update); });
-        AddSystem(engine::FramePhase::LateUpdate, "streams",
-                  [] { engine::FrameScheduler::Main().Run(engine::StreamPhase::LateUpdate); });
-        AddSystem(engine::FramePhase::AfterRender, "streams",
-                  [] { engine::FrameScheduler::Main().Run(engine::StreamPhase::EndOfFrame); });
-    }
-    ~StreamRuntime() override {
-        engine::FrameScheduler::Main().Reset();
-        engine::FrameScheduler::Main().SetClock({});
-    }
-};
+// The engine's runtime drives the streams itself now; the name stays for the shell's tests.
+using StreamRuntime = engine::TestRuntime;
 
 // Registers every scene of the game as an empty scene with one root named after it.
 inline void RegisterEmptyScenes() {

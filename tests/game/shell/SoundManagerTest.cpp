@@ -52,25 +52,25 @@ TEST_F(Sound, MusicAskedForAgainByAnyNameItContainsKeepsPlaying) {
     auto& sound = Make();
     sound.PlayBGM("Sounds/BGM/bgm_Main", 0.5f, true);
     rt.StepFrames(30);
-    SoundSource* music = sound.BgmSource();
+    engine::AudioSource* music = sound.BgmSource();
     ASSERT_NE(music, nullptr);
-    const float position = music->time;
+    const float position = music->time();
     EXPECT_GT(position, 0.f);
     for (const char* again : {"bgm_Main", "Sounds/BGM/bgm_Main", ""}) {
         sound.PlayBGM(again, 1.f, true);
         EXPECT_EQ(sound.BgmFilePath(), "Sounds/BGM/bgm_Main") << again;
         EXPECT_FLOAT_EQ(sound.UniqueBGMVolume(), 0.5f) << again;
-        EXPECT_FLOAT_EQ(music->time, position) << again;
+        EXPECT_FLOAT_EQ(music->time(), position) << again;
     }
     sound.PlayBGM("bgm_shopping", 1.f, true);
     EXPECT_EQ(sound.BgmFilePath(), "bgm_shopping");
-    EXPECT_EQ(music->clip->name(), "bgm_shopping");
-    EXPECT_FLOAT_EQ(music->time, 0.f);
-    EXPECT_TRUE(music->loop);
+    EXPECT_EQ(music->clip()->name(), "bgm_shopping");
+    EXPECT_FLOAT_EQ(music->time(), 0.f);
+    EXPECT_TRUE(music->loop());
 
     sound.PlayBGM("bgm_missing", 1.f, true);  // stops the old track, leaves a silent source
     EXPECT_EQ(sound.BgmFilePath(), "bgm_missing");
-    EXPECT_EQ(music->clip, nullptr);
+    EXPECT_EQ(music->clip(), nullptr);
     EXPECT_FALSE(music->isPlaying());
     sound.PlayBGM("bgm_missing", 1.f, true);
     EXPECT_EQ(loads["Sounds/BGM/bgm_missing"], 1);  // a missing clip is looked for once
@@ -83,12 +83,12 @@ TEST_F(Sound, TheCopyLimitRestartsTheOldestCopyInsteadOfAddingOne) {
     sound.PlaySE("Sounds/SE/se_coin_get", 2, 1.f, 1.f);  // same clip name
     rt.StepFrames(6);
     ASSERT_EQ(sound.SESources().size(), 2u);
-    const float second = sound.SESources()[1].Source()->time;
+    const float second = sound.SESources()[1].Source()->time();
     sound.PlaySE("se_coin_get", 2, 0.2f, 1.f);
     ASSERT_EQ(sound.SESources().size(), 2u);
-    EXPECT_FLOAT_EQ(sound.SESources()[0].Source()->time, 0.f);
-    EXPECT_FLOAT_EQ(sound.SESources()[0].Source()->volume, 1.f);  // the restarted copy keeps its own
-    EXPECT_FLOAT_EQ(sound.SESources()[1].Source()->time, second);
+    EXPECT_FLOAT_EQ(sound.SESources()[0].Source()->time(), 0.f);
+    EXPECT_FLOAT_EQ(sound.SESources()[0].Source()->volume(), 1.f);  // the restarted copy keeps its own
+    EXPECT_FLOAT_EQ(sound.SESources()[1].Source()->time(), second);
 
     for (int i = 0; i < 4; ++i) sound.PlaySE("se_ButtonTap", 0, 1.f, 1.f);
     EXPECT_EQ(sound.SESources().size(), 6u);  // no limit
@@ -121,15 +121,15 @@ TEST_F(Sound, EndedSoundsAreCleanedUpAfterTheFrameWithTheirCallbacks) {
 
 TEST_F(Sound, ALoopIsKeptByItsNameFollowsTheVolumeAndEndsOnlyWhenStopped) {
     auto& sound = Make();
-    SoundSource* loop = sound.PlaySELoop("se_cooking_corn_bake", 0.5f, 1.f);
+    engine::AudioSource* loop = sound.PlaySELoop("se_cooking_corn_bake", 0.5f, 1.f);
     ASSERT_NE(loop, nullptr);
     rt.StepSeconds(2.f);
     EXPECT_TRUE(loop->isPlaying());
-    const float position = loop->time;
+    const float position = loop->time();
     EXPECT_EQ(sound.PlaySELoop("se_cooking_corn_bake", 1.f, 1.f), loop);
-    EXPECT_FLOAT_EQ(loop->time, position);
+    EXPECT_FLOAT_EQ(loop->time(), position);
     sound.ChangeVolumeSE(0.4f);
-    EXPECT_FLOAT_EQ(loop->volume, 0.2f);
+    EXPECT_FLOAT_EQ(loop->volume(), 0.2f);
     sound.StopSELoop("Sounds/SE/se_cooking_corn_bake");  // kept under the name as passed
     EXPECT_EQ(sound.SELoopSources().size(), 1u);
     sound.StopSELoop("se_cooking_corn_bake");
@@ -139,26 +139,26 @@ TEST_F(Sound, ALoopIsKeptByItsNameFollowsTheVolumeAndEndsOnlyWhenStopped) {
 TEST_F(Sound, SwitchesAndVolumesTheSettingsDialogUses) {
     auto& sound = Make();
     sound.PlayBGM("bgm_Main", 1.f, true);
-    SoundSource* music = sound.BgmSource();
+    engine::AudioSource* music = sound.BgmSource();
     sound.ChangeVolume(SoundType::BGM, 0.f);
-    EXPECT_TRUE(music->mute);
+    EXPECT_TRUE(music->mute());
     sound.ChangeVolume(SoundType::BGM, 0.3f);
-    EXPECT_FALSE(music->mute);
-    EXPECT_FLOAT_EQ(music->volume, 0.3f);
+    EXPECT_FALSE(music->mute());
+    EXPECT_FLOAT_EQ(music->volume(), 0.3f);
 
     // Sounds started while effects are off are muted; switching back on lets them be heard.
     sound.EnabledSound(SoundType::SE, false);
-    SoundSource* loop = sound.PlaySELoop("se_cooking_corn_bake", 1.f, 1.f);
+    engine::AudioSource* loop = sound.PlaySELoop("se_cooking_corn_bake", 1.f, 1.f);
     sound.PlaySE("se_Main_phone_sound", 0, 1.f, 1.f);
-    EXPECT_TRUE(loop->mute);
-    EXPECT_TRUE(sound.SESources()[0].Source()->mute);
+    EXPECT_TRUE(loop->mute());
+    EXPECT_TRUE(sound.SESources()[0].Source()->mute());
     sound.EnabledSound(SoundType::SE, true);
-    EXPECT_FALSE(loop->mute);
-    EXPECT_FALSE(sound.SESources()[0].Source()->mute);
+    EXPECT_FALSE(loop->mute());
+    EXPECT_FALSE(sound.SESources()[0].Source()->mute());
     sound.SaveEnabledSE(false);
-    EXPECT_TRUE(loop->mute);
+    EXPECT_TRUE(loop->mute());
     sound.SaveEnabledSE(true);
-    EXPECT_FALSE(loop->mute);
+    EXPECT_FALSE(loop->mute());
 
     sound.ChangeVolumeSE(0.6f);
     sound.SaveVolumeSE();
@@ -175,11 +175,11 @@ TEST_F(Sound, SwitchesAndVolumesTheSettingsDialogUses) {
 TEST_F(Sound, BackgroundAndBackHoldsEffectsForTwentyFramesAndFadesTheMusicIn) {
     auto& sound = Make();
     sound.PlayBGM("bgm_Main", 1.f, true);
-    SoundSource* music = sound.BgmSource();
+    engine::AudioSource* music = sound.BgmSource();
     rt.StepFrame(kFrame);
     rt.NotifyPause(true);
-    EXPECT_TRUE(music->isPaused());
-    EXPECT_FLOAT_EQ(music->volume, 0.f);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_FLOAT_EQ(music->volume(), 0.f);
     sound.PlaySE("se_ButtonTap", 0, 1.f, 1.f);
     EXPECT_TRUE(sound.SESources().empty());
 
@@ -187,33 +187,33 @@ TEST_F(Sound, BackgroundAndBackHoldsEffectsForTwentyFramesAndFadesTheMusicIn) {
     rt.StepFrames(19, kFrame);
     sound.PlaySE("se_ButtonTap", 0, 1.f, 1.f);
     EXPECT_TRUE(sound.SESources().empty());
-    EXPECT_TRUE(music->isPaused());
+    EXPECT_FALSE(music->isPlaying());
     rt.StepFrame(kFrame);
     EXPECT_FALSE(sound.IsPausing());
     EXPECT_TRUE(music->isPlaying());
-    EXPECT_LT(music->volume, 0.05f);
+    EXPECT_LT(music->volume(), 0.05f);
     sound.PlaySE("se_ButtonTap", 0, 1.f, 1.f);
     EXPECT_EQ(sound.SESources().size(), 1u);
     rt.StepSeconds(0.5f, kFrame);
-    EXPECT_GT(music->volume, 0.05f);
-    EXPECT_LT(music->volume, 1.f);
+    EXPECT_GT(music->volume(), 0.05f);
+    EXPECT_LT(music->volume(), 1.f);
     rt.StepSeconds(0.6f, kFrame);
-    EXPECT_FLOAT_EQ(music->volume, 1.f);
+    EXPECT_FLOAT_EQ(music->volume(), 1.f);
 }
 
 TEST_F(Sound, APauseDuringThePendingResumeKeepsTheMusicPaused) {
     auto& sound = Make();
     sound.PlayBGM("bgm_Main", 1.f, true);
-    SoundSource* music = sound.BgmSource();
+    engine::AudioSource* music = sound.BgmSource();
     rt.StepFrame(kFrame);
     rt.NotifyPause(true);
     rt.NotifyPause(false);
     rt.StepFrames(10, kFrame);
     rt.NotifyPause(true);  // back to the background before the resume came due
     rt.StepFrames(30, kFrame);
-    EXPECT_TRUE(music->isPaused());
+    EXPECT_FALSE(music->isPlaying());
     EXPECT_TRUE(sound.IsPausing());
-    EXPECT_FLOAT_EQ(music->volume, 0.f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.f);
     rt.NotifyPause(false);
     rt.StepFrames(20, kFrame);
     EXPECT_TRUE(music->isPlaying());
