@@ -2,7 +2,7 @@
 #include "shell/DeviceOrientationChecker.h"
 
 #include "services/NativeUtils.h"
-#include "shell/GameScreen.h"
+#include "engine/render/Screen.h"
 #include "shell/ScreenExtensions.h"
 
 namespace popshop {
@@ -47,17 +47,16 @@ std::optional<engine::Rect> DeviceOrientationChecker::NarrowViewport(Orientation
 }
 
 Orientation DeviceOrientationChecker::GetDeviceOrientation(int width, int height) const {
-    return Resolve(static_cast<int>(GameScreen::orientation()), width, height, deviceOrientation_, screenWidth_,
+    return Resolve(static_cast<int>(engine::Host().Orientation()), width, height, deviceOrientation_, screenWidth_,
                    screenHeight_);
 }
 
 void DeviceOrientationChecker::Start() {
     if (ScreenExtensions::IsNarrowScreen())
         for (std::size_t i = 0; i < canvasScalerArray.size(); ++i)
-            if (canvasScalerArray[i].setMatchWidthOrHeight)
-                canvasScalerArray[i].setMatchWidthOrHeight(MatchFor(autoMatchArray, i));
-    screenWidth_ = GameScreen::width();
-    screenHeight_ = GameScreen::height();
+            if (auto* scaler = canvasScalerArray[i].get()) scaler->matchWidthOrHeight = MatchFor(autoMatchArray, i);
+    screenWidth_ = engine::Screen::width();
+    screenHeight_ = engine::Screen::height();
     deviceOrientation_ = GetDeviceOrientation(screenWidth_, screenHeight_);
     InvokeChangeEvent();
 }
@@ -66,14 +65,14 @@ void DeviceOrientationChecker::InvokeChangeEvent() {
     if (ScreenExtensions::IsNarrowScreen())
         if (auto viewport = NarrowViewport(deviceOrientation_))
             for (auto& camera : cameraArray)
-                if (camera.setViewport) camera.setViewport(*viewport);
+                if (auto* c = camera.get()) c->rect = *viewport;
     onChange_.OnNext(deviceOrientation_);
     if (IsPortrait(deviceOrientation_)) onPortrait_.OnNext(deviceOrientation_);
     else if (IsLandscape(deviceOrientation_)) onLandscape_.OnNext(deviceOrientation_);
 }
 
 void DeviceOrientationChecker::Update() {
-    const int width = GameScreen::width(), height = GameScreen::height();
+    const int width = engine::Screen::width(), height = engine::Screen::height();
     const Orientation now = GetDeviceOrientation(width, height);
     if (now != deviceOrientation_ || width != screenWidth_ || height != screenHeight_) {
         deviceOrientation_ = now;

@@ -9,7 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/platform/HostServices.h"
 #include "engine/rx/Subject.h"
-#include "shell/ScreenTargets.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace popshop {
 
@@ -17,9 +19,9 @@ class DeviceOrientationChecker : public engine::Component {
 public:
     static constexpr float DefaultMatch = 0.8214286f;
 
-    std::vector<CanvasScalerTarget> canvasScalerArray;
+    std::vector<engine::Handle<engine::ui::CanvasScaler>> canvasScalerArray;
     std::vector<float> autoMatchArray{-1.f, 0.f};
-    std::vector<CameraTarget> cameraArray;
+    std::vector<engine::Handle<engine::Camera>> cameraArray;
 
     engine::Observable<engine::DeviceOrientation> OnChangeDeviceOrientation() const { return onChange_.AsObservable(); }
     engine::Observable<engine::DeviceOrientation> OnChangeToDeviceOrientationPortrait() const {

@@ -7,7 +7,8 @@
 #include "core/LocalCacheManager.h"
 #include "core/TobrinStorageManager.h"
 #include "engine/core/Time.h"
-#include "shell/GameScreen.h"
+#include "engine/platform/HostServices.h"
+#include "engine/render/Screen.h"
 
 namespace popshop {
 
@@ -24,12 +25,12 @@ bool ResolutionAdjustment::IsSlow(std::vector<float> frameTimes) {
 
 void ResolutionAdjustment::Start() {
     if (!LocalCacheManager::Exists(DefaultScreenHalfHeightTag)) {
-        LocalCacheManager::Save<int>(DefaultScreenHalfHeightTag, GameScreen::height() / 2);
-        LocalCacheManager::Save<int>(DefaultScreenHalfWidthTag, GameScreen::width() / 2);
+        LocalCacheManager::Save<int>(DefaultScreenHalfHeightTag, engine::Screen::height() / 2);
+        LocalCacheManager::Save<int>(DefaultScreenHalfWidthTag, engine::Screen::width() / 2);
     }
     if (isLoadOnly) return;
     LoadAndChangeResolution();
-    if (LocalCacheManager::Load<int>(DefaultScreenHalfHeightTag) < GameScreen::height()) StartCoroutine(Measure());
+    if (LocalCacheManager::Load<int>(DefaultScreenHalfHeightTag) < engine::Screen::height()) StartCoroutine(Measure());
 }
 
 void ResolutionAdjustment::LoadAndChangeResolution() {
@@ -39,13 +40,13 @@ void ResolutionAdjustment::LoadAndChangeResolution() {
 }
 
 void ResolutionAdjustment::ChangeResolution(float rate) {
-    const int height = LoweredSide(GameScreen::height(), rate, LocalCacheManager::Load<int>(DefaultScreenHalfHeightTag, 0));
-    const int width = LoweredSide(GameScreen::width(), rate, LocalCacheManager::Load<int>(DefaultScreenHalfWidthTag, 0));
-    GameScreen::SetResolution(width, height, false);
+    const int height = LoweredSide(engine::Screen::height(), rate, LocalCacheManager::Load<int>(DefaultScreenHalfHeightTag, 0));
+    const int width = LoweredSide(engine::Screen::width(), rate, LocalCacheManager::Load<int>(DefaultScreenHalfWidthTag, 0));
+    engine::Screen::SetResolution(width, height, false);
 }
 
 engine::Routine ResolutionAdjustment::Measure() {
-    co_await engine::WaitUntil([] { return GameScreen::isSplashFinished(); });
+    // Our engine shows no splash screen, so the wait starts with the scene.
     co_await engine::WaitForSeconds(offsetTime);
     std::vector<float> times;
     for (int i = 0; i < measurementFrameCount; ++i) {

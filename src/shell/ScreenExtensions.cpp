@@ -6,7 +6,8 @@
 
 #include "core/BehaviourExtensions.h"
 #include "services/NativeUtils.h"
-#include "shell/GameScreen.h"
+#include "engine/platform/HostServices.h"
+#include "engine/render/Screen.h"
 
 namespace popshop {
 
@@ -17,21 +18,21 @@ bool ScreenExtensions::IsNarrowScreen(int width, int height) {
     if (shorter <= 0) return false;
     return static_cast<float>(std::max(width, height)) / static_cast<float>(shorter) > NarrowRatio;
 }
-bool ScreenExtensions::IsNarrowScreen() { return IsNarrowScreen(GameScreen::width(), GameScreen::height()); }
+bool ScreenExtensions::IsNarrowScreen() { return IsNarrowScreen(engine::Screen::width(), engine::Screen::height()); }
 
 bool ScreenExtensions::HasSafeArea(int width, int height, engine::Rect safe) {
     if (height > width) return height != static_cast<int>(std::trunc(safe.height));
     return width != static_cast<int>(std::trunc(safe.width));
 }
-bool ScreenExtensions::HasSafeArea() { return HasSafeArea(GameScreen::width(), GameScreen::height(), GetSafeArea()); }
+bool ScreenExtensions::HasSafeArea() { return HasSafeArea(engine::Screen::width(), engine::Screen::height(), GetSafeArea()); }
 
-engine::Rect ScreenExtensions::GetSafeArea() { return GameScreen::safeArea(); }
+engine::Rect ScreenExtensions::GetSafeArea() { return engine::Screen::safeArea(); }
 
 int ScreenExtensions::GetSafeAreaTop(int height, engine::Rect safe) {
     if (safe.height <= 0.f) return 0;
     return static_cast<int>((static_cast<float>(height) - safe.height - safe.y) / safe.height * SafeAreaReferenceHeight);
 }
-int ScreenExtensions::GetSafeAreaTop() { return GetSafeAreaTop(GameScreen::height(), GetSafeArea()); }
+int ScreenExtensions::GetSafeAreaTop() { return GetSafeAreaTop(engine::Screen::height(), GetSafeArea()); }
 
 int ScreenExtensions::GetSafeAreaBottom(engine::Rect safe) {
     if (safe.height <= 0.f) return 0;
@@ -56,37 +57,33 @@ SimpleDeviceOrientation ScreenExtensions::DeviceOrientationToSimpleDeviceOrienta
     }
 }
 SimpleDeviceOrientation ScreenExtensions::DeviceOrientationToSimpleDeviceOrientation(DeviceOrientation orientation) {
-    return DeviceOrientationToSimpleDeviceOrientation(orientation, GameScreen::width(), GameScreen::height());
+    return DeviceOrientationToSimpleDeviceOrientation(orientation, engine::Screen::width(), engine::Screen::height());
 }
 
 void ScreenExtensions::ChangeScreenRotateState(engine::Component& component, ScreenRotateState state) {
-    ScreenRotation& r = GameScreen::rotation();
-    const DeviceOrientation now = GameScreen::orientation();
+    using engine::Screen;
+    using engine::ScreenOrientation;
+    const DeviceOrientation now = engine::Host().Orientation();
     const bool portraitNow = now == DeviceOrientation::Portrait || now == DeviceOrientation::PortraitUpsideDown;
     const bool landscapeNow = now == DeviceOrientation::LandscapeLeft || now == DeviceOrientation::LandscapeRight;
-    auto backToAutomatic = [] { GameScreen::rotation().automatic = true; };
+    auto allow = [](bool portrait, bool landscape) {
+        Screen::autorotateToPortrait = Screen::autorotateToPortraitUpsideDown = portrait;
+        Screen::autorotateToLandscapeLeft = Screen::autorotateToLandscapeRight = landscape;
+    };
+    auto turnTo = [&component](ScreenOrientation orientation) {
+        Screen::SetOrientation(orientation);
+        BehaviourExtensions::CallWaitForOneFrame(component,
+                                                 [] { Screen::SetOrientation(ScreenOrientation::AutoRotation); });
+    };
     switch (state) {
-        case ScreenRotateState::Free:
-            r.autorotateToPortrait = r.autorotateToPortraitUpsideDown = true;
-            r.autorotateToLandscapeLeft = r.autorotateToLandscapeRight = true;
-            break;
+        case ScreenRotateState::Free: allow(true, true); break;
         case ScreenRotateState::LandscapeOnly:
-            r.autorotateToPortrait = r.autorotateToPortraitUpsideDown = false;
-            r.autorotateToLandscapeLeft = r.autorotateToLandscapeRight = true;
-            if (portraitNow) {
-                r.automatic = false;
-                r.fixed = DeviceOrientation::LandscapeLeft;
-                BehaviourExtensions::CallWaitForOneFrame(component, backToAutomatic);
-            }
+            allow(false, true);
+            if (portraitNow) turnTo(ScreenOrientation::LandscapeLeft);
             break;
         case ScreenRotateState::PortraitOnly:
-            r.autorotateToPortrait = r.autorotateToPortraitUpsideDown = true;
-            r.autorotateToLandscapeLeft = r.autorotateToLandscapeRight = false;
-            if (landscapeNow) {
-                r.automatic = false;
-                r.fixed = DeviceOrientation::Portrait;
-                BehaviourExtensions::CallWaitForOneFrame(component, backToAutomatic);
-            }
+            allow(true, false);
+            if (landscapeNow) turnTo(ScreenOrientation::Portrait);
             break;
     }
 }

@@ -3,8 +3,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/GameScenes.h"
-#include "shell/GameScreen.h"
+#include "engine/render/Screen.h"
 #include "shell/ScreenExtensions.h"
 
 namespace popshop {
@@ -30,24 +31,24 @@ std::optional<float> CameraSizeChanger::SizeFor(int width, int height, float ori
 }
 
 void CameraSizeChanger::Start() {
-    auto size = SizeFor(GameScreen::width(), GameScreen::height(), originalAspect,
+    auto size = SizeFor(engine::Screen::width(), engine::Screen::height(), originalAspect,
                         engine::SceneManager::GetActiveScene().name());
-    if (size && camera.setOrthographicSize) camera.setOrthographicSize(*size);
+    if (auto* camera = GetComponent<engine::Camera>(); size && camera) camera->orthographicSize = *size;
 }
 
 void CanvasScalerChanger::Start() {
-    if (Aspect(GameScreen::width(), GameScreen::height()) > originalAspect && canvasScaler.setMatchWidthOrHeight)
-        canvasScaler.setMatchWidthOrHeight(0.f);
+    auto* scaler = GetComponent<engine::ui::CanvasScaler>();
+    if (scaler && Aspect(engine::Screen::width(), engine::Screen::height()) > originalAspect)
+        scaler->matchWidthOrHeight = 0.f;
 }
 
 void GameCameraSizeChanger::Start() {
-    aspectScale_ = Aspect(GameScreen::width(), GameScreen::height()) / OriginalAspect();
-    if (camera.orthographicSize && camera.setOrthographicSize)
-        camera.setOrthographicSize(camera.orthographicSize() * aspectScale_);
+    aspectScale_ = Aspect(engine::Screen::width(), engine::Screen::height()) / OriginalAspect();
+    if (auto* camera = GetComponent<engine::Camera>()) camera->orthographicSize *= aspectScale_;
 }
 
 void CanvasFitter::Awake() {
-    if (ScreenExtensions::IsNarrowScreen() && canvasScaler.setMatchWidthOrHeight) canvasScaler.setMatchWidthOrHeight(0.f);
+    if (ScreenExtensions::IsNarrowScreen() && canvasScaler) canvasScaler->matchWidthOrHeight = 0.f;
 }
 
 void SafeArea::Anchors(int width, int height, engine::Rect safe, engine::Vector2& min, engine::Vector2& max) {
@@ -57,10 +58,11 @@ void SafeArea::Anchors(int width, int height, engine::Rect safe, engine::Vector2
 }
 
 void SafeArea::Start() {
-    if (!rect.setAnchors || GameScreen::width() <= 0 || GameScreen::height() <= 0) return;
+    auto* rect = GetComponent<engine::ui::RectTransform>();
+    if (!rect || engine::Screen::width() <= 0 || engine::Screen::height() <= 0) return;
     engine::Vector2 min, max;
-    Anchors(GameScreen::width(), GameScreen::height(), GameScreen::safeArea(), min, max);
-    rect.setAnchors(min, max);
+    Anchors(engine::Screen::width(), engine::Screen::height(), engine::Screen::safeArea(), min, max);
+    rect->SetAnchors(min, max);
 }
 
 }  // namespace popshop

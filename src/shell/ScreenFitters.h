@@ -6,15 +6,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "shell/ScreenTargets.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace popshop {
 
-// Sets the scene camera's size on tall screens: 13.5 in Title, CornField, marketing and
+// On a camera. Sets the scene camera's size on tall screens: 13.5 in Title, CornField, marketing and
 // Customize, 14 in Main.
 class CameraSizeChanger : public engine::Component {
 public:
-    CameraTarget camera;
     float originalAspect = 1.7786666f;
     // The size for a scene on a tall screen, none when the scene keeps its own.
     static std::optional<float> SizeFor(int width, int height, float originalAspect, std::string_view sceneName);
@@ -23,20 +24,18 @@ protected:
     void Start() override;
 };
 
-// Matches the canvas to the width on tall screens.
+// On a canvas scaler. Matches the canvas to the width on tall screens.
 class CanvasScalerChanger : public engine::Component {
 public:
-    CanvasScalerTarget canvasScaler;
     float originalAspect = 1.7786666f;
 
 protected:
     void Start() override;
 };
 
-// Scales the game camera's size by the screen's aspect against 1242 × 2208.
+// On a camera. Scales the game camera's size by the screen's aspect against 1242 × 2208.
 class GameCameraSizeChanger : public engine::Component {
 public:
-    CameraTarget camera;
     engine::Vector2 originalAspect{1242.f, 2208.f};
     float OriginalAspect() const { return originalAspect.y / originalAspect.x; }
     float aspectScale() const { return aspectScale_; }
@@ -51,16 +50,15 @@ private:
 // Matches the canvas to the width on narrow screens, as soon as it is made.
 class CanvasFitter : public engine::Component {
 public:
-    CanvasScalerTarget canvasScaler;
+    engine::Handle<engine::ui::CanvasScaler> canvasScaler;
 
 protected:
     void Awake() override;
 };
 
-// Puts a UI rectangle's anchors on the safe area.
+// On a UI rectangle. Puts its anchors on the safe area.
 class SafeArea : public engine::Component {
 public:
-    AnchorTarget rect;
     static void Anchors(int width, int height, engine::Rect safe, engine::Vector2& min, engine::Vector2& max);
 
 protected:

@@ -10,10 +10,12 @@
 #include "engine/core/TestRuntime.h"
 #include "engine/platform/RecordingHostServices.h"
 #include "shell/DeviceOrientationChecker.h"
-#include "shell/GameScreen.h"
+#include "engine/render/Screen.h"
 #include "shell/ResolutionAdjustment.h"
 #include "shell/ScreenExtensions.h"
 #include "shell/ScreenFitters.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 #include "tests/game/StoreFixture.h"
 
 namespace popshop {
@@ -130,12 +132,13 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         previous = engine::UseHost(host);
-        GameScreen::Reset();
+        engine::Screen::Reset();
+        engine::Screen::SetCurrentSize(1080, 1920);
         LocalCacheManager::Clear();
         ResolutionAdjustment::ResetRunForTesting();
     }
     void TearDown() override {
-        GameScreen::Reset();
+        engine::Screen::Reset();
         LocalCacheManager::Clear();
         engine::UseHost(previous);
         StoreFixture::TearDown();
@@ -154,8 +157,9 @@ TEST_F(ScreenComponents, ASlowDeviceRendersSmallerAfterTheSceneAndRemembersIt) {
     rt.StepFrames(91, 1.f / 40.f);
     EXPECT_TRUE(first.downResolution());
     engine::Object::DestroyImmediate(&first.gameObject());
-    EXPECT_EQ(GameScreen::width(), 864);
-    EXPECT_EQ(GameScreen::height(), 1536);
+    rt.StepFrame();  // a new size shows from the next frame
+    EXPECT_EQ(engine::Screen::width(), 864);
+    EXPECT_EQ(engine::Screen::height(), 1536);
     EXPECT_FLOAT_EQ(TobrinStorageManager::Load<float>(TobrinStorageFilename::Settings_Data, "SavedRate"), 0.8f);
 
     // Four more lowerings: never under half of the launch size.
@@ -164,22 +168,23 @@ TEST_F(ScreenComponents, ASlowDeviceRendersSmallerAfterTheSceneAndRemembersIt) {
         rt.StepSeconds(2.f, 1.f / 40.f);
         rt.StepFrames(91, 1.f / 40.f);
         engine::Object::DestroyImmediate(&again.gameObject());
+        rt.StepFrame();
     }
-    EXPECT_EQ(GameScreen::width(), 540);
-    EXPECT_EQ(GameScreen::height(), 960);
+    EXPECT_EQ(engine::Screen::width(), 540);
+    EXPECT_EQ(engine::Screen::height(), 960);
 
     // The next launch starts from the native size times the saved rate.
-    GameScreen::Reset();
+    engine::Screen::Reset();
     LocalCacheManager::Clear();
     ResolutionAdjustment::ResetRunForTesting();
     Restart();
     const float saved = TobrinStorageManager::Load<float>(TobrinStorageFilename::Settings_Data, "SavedRate");
     EXPECT_LT(saved, 0.6f);
-    GameScreen::SetSize(1200, 3000);
+    engine::Screen::SetCurrentSize(1200, 3000);
     auto& relaunch = Measuring();
-    rt.StepFrame();
-    EXPECT_EQ(GameScreen::height(), static_cast<int>(3000 * saved));
-    EXPECT_EQ(GameScreen::width(), static_cast<int>(1200 * saved));
+    rt.StepFrames(2);
+    EXPECT_EQ(engine::Screen::height(), static_cast<int>(3000 * saved));
+    EXPECT_EQ(engine::Screen::width(), static_cast<int>(1200 * saved));
     engine::Object::DestroyImmediate(&relaunch.gameObject());
 }
 
@@ -189,29 +194,34 @@ TEST_F(ScreenComponents, AFastDeviceKeepsItsResolution) {
     rt.StepFrames(91, 1.f / 60.f);
     EXPECT_FALSE(adjust.downResolution());
     engine::Object::DestroyImmediate(&adjust.gameObject());
-    EXPECT_EQ(GameScreen::height(), 1920);
+    rt.StepFrame();
+    EXPECT_EQ(engine::Screen::height(), 1920);
     EXPECT_FALSE(TobrinStorageManager::Exists(TobrinStorageFilename::Settings_Data, "SavedRate"));
 }
 
 TEST_F(ScreenComponents, TheOrientationCheckerInsetsNarrowScreensAndSyncsTheHost) {
-    host->widthPixels = 1080;
-    host->heightPixels = 2160;
-    std::vector<engine::Rect> viewports;
-    std::vector<float> matches;
+    engine::Screen::SetCurrentSize(1080, 2160);
     std::vector<O> portraitEvents;
     auto& checker = engine::GameObject::Create("Orientation").AddComponent<DeviceOrientationChecker>();
-    checker.cameraArray.push_back({{}, {}, [&](engine::Rect r) { viewports.push_back(r); }});
-    for (int i = 0; i < 3; ++i) checker.canvasScalerArray.push_back({[&](float m) { matches.push_back(m); }});
+    auto& camera = engine::GameObject::Create("Camera").AddComponent<engine::Camera>();
+    checker.cameraArray.push_back(camera);
+    std::vector<engine::ui::CanvasScaler*> scalers;
+    for (int i = 0; i < 3; ++i) {
+        scalers.push_back(&engine::GameObject::Create("Canvas").AddComponent<engine::ui::CanvasScaler>());
+        scalers.back()->matchWidthOrHeight = 1.f;
+        checker.canvasScalerArray.push_back(scalers.back());
+    }
     checker.OnChangeToDeviceOrientationPortrait().Subscribe([&](O o) { portraitEvents.push_back(o); });
     rt.StepFrame();
     EXPECT_EQ(checker.DeviceOrientation(), O::Portrait);
-    ASSERT_EQ(viewports.size(), 1u);
-    EXPECT_FLOAT_EQ(viewports[0].y, 34.f / 812.f);
-    EXPECT_EQ(matches, (std::vector<float>{0.8214286f, 0.f, 0.8214286f}));
+    EXPECT_FLOAT_EQ(camera.rect.y, 34.f / 812.f);
+    EXPECT_FLOAT_EQ(camera.rect.height, 734.f / 812.f);
+    EXPECT_FLOAT_EQ(scalers[0]->matchWidthOrHeight, 0.8214286f);
+    EXPECT_FLOAT_EQ(scalers[1]->matchWidthOrHeight, 0.f);
+    EXPECT_FLOAT_EQ(scalers[2]->matchWidthOrHeight, 0.8214286f);  // more scalers than entries
     EXPECT_EQ(portraitEvents, std::vector<O>{O::Portrait});
 
     // A host that cannot tell its view size is not turned to landscape.
-    GameScreen::SetSize(1080, 2160);
     host->widthPixels = 0;
     host->heightPixels = 0;
     rt.StepFrames(3);
