@@ -5,7 +5,7 @@
 
 #include "core/ActionExtensions.h"
 #include "engine/base/Log.h"
-#include "shell/ShellInput.h"
+#include "engine/input/Input.h"
 
 namespace popshop {
 
@@ -47,7 +47,7 @@ void BackButtonManager::PopAndRun(bool byBackKey) {
 }
 
 void BackButtonManager::Update() {
-    if (!isEnable_ || !ShellInput::BackKeyDown()) return;
+    if (!isEnable_ || !engine::Input::backKeyDown()) return;
     if (backActionStack_.empty())
         genericBackAction_();
     else

@@ -9,7 +9,8 @@
 #include "engine/rx/Subject.h"
 #include "shell/ApplicationExitConfirmDialogManager.h"
 #include "shell/BackButtonManager.h"
-#include "shell/ShellInput.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "tests/game/shell/ShellTestSupport.h"
 
 namespace popshop {
@@ -21,19 +22,20 @@ protected:
         testing::RegisterEmptyScenes();
         transitions = &testing::MakeTransitionManager();
         back = &transitions->gameObject().AddComponent<BackButtonManager>();
-        ShellInput::Use({[] { return false; }, [this] { return std::exchange(backPressed, false); }});
         engine::SceneManager::LoadScene("Main");
         rt.StepFrame();
     }
-    void TearDown() override { ShellInput::Use({}); }
     void PressBack() {
-        backPressed = true;
+        input.KeyDown(engine::KeyCode::Escape);
+        rt.StepFrame();
+        input.KeyUp(engine::KeyCode::Escape);
         rt.StepFrame();
     }
     testing::StreamRuntime rt;
+    engine::ScriptedInput input;
+    engine::InputSystem inputSystem{input};
     TransitionManager* transitions = nullptr;
     BackButtonManager* back = nullptr;
-    bool backPressed = false;
     std::vector<std::string> journal;
 };
 
