@@ -6,6 +6,7 @@
 // for the next step, and the pair's exit is reported then.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,7 @@ private:
     b2Body* ownBody_ = nullptr;  // the static body of a collider without a Rigidbody2D
     b2Body* hostBody_ = nullptr; // the body the fixtures hang on
     bool registered_ = false;
+    std::uint64_t joinOrder_ = 0;  // when it last joined the world: orders callbacks and queries
 };
 
 }  // namespace engine

@@ -65,7 +65,10 @@ void PhysicsWorld2D::DestroyBody(b2Body* body) {
     world_.DestroyBody(body);
 }
 
-void PhysicsWorld2D::AddCollider(Collider2D& collider) { colliders_.push_back(&collider); }
+void PhysicsWorld2D::AddCollider(Collider2D& collider) {
+    collider.joinOrder_ = nextJoinOrder_++;
+    colliders_.push_back(&collider);
+}
 
 void PhysicsWorld2D::RemoveCollider(Collider2D& collider) { std::erase(colliders_, &collider); }
 
@@ -114,9 +117,7 @@ void PhysicsWorld2D::WriteBack() {
 
 void PhysicsWorld2D::Step(float dt) {
     SyncTransforms();
-    stepping_ = true;
     world_.Step(dt, 8, 3);
-    stepping_ = false;
     WriteBack();
     FindTriggerPairs();
     std::vector<Event> events;
@@ -161,11 +162,9 @@ void PhysicsWorld2D::FindTriggerPairs() {
                 } query;
                 world_.QueryAABB(&query, f->GetAABB(child));
                 // Partners in the order they joined the world, so enters come in a fixed order.
-                auto joined = [this](b2Fixture* x) {
-                    return std::find(colliders_.begin(), colliders_.end(), ColliderOf(x)) - colliders_.begin();
-                };
-                std::stable_sort(query.found.begin(), query.found.end(),
-                                 [&](b2Fixture* x, b2Fixture* y) { return joined(x) < joined(y); });
+                std::stable_sort(query.found.begin(), query.found.end(), [](b2Fixture* x, b2Fixture* y) {
+                    return ColliderOf(x)->joinOrder_ < ColliderOf(y)->joinOrder_;
+                });
                 for (b2Fixture* g : query.found) {
                     Collider2D* other = ColliderOf(g);
                     if (other == trigger || g->GetBody() == f->GetBody()) continue;
@@ -264,11 +263,10 @@ std::vector<Collider2D*> PhysicsWorld2D::OverlapPoint(Vector2 point, int layerMa
         if (std::find(hits.begin(), hits.end(), c) != hits.end()) continue;
         if (f->TestPoint(b2Vec2(point.x, point.y))) hits.push_back(c);
     }
-    auto joined = [this](Collider2D* c) { return std::find(colliders_.begin(), colliders_.end(), c) - colliders_.begin(); };
-    std::sort(hits.begin(), hits.end(), [&](Collider2D* x, Collider2D* y) {
+    std::sort(hits.begin(), hits.end(), [](Collider2D* x, Collider2D* y) {
         float zx = x->transform().position().z, zy = y->transform().position().z;
         if (zx != zy) return zx < zy;
-        return joined(x) > joined(y);
+        return x->joinOrder_ > y->joinOrder_;
     });
     return hits;
 }

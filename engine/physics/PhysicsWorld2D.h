@@ -81,7 +81,7 @@ private:
     std::set<PairKey> triggerPairs_;
     std::vector<std::pair<Handle<Collider2D>, Handle<Collider2D>>> triggerOrder_;
     std::vector<Event> queued_;
-    bool stepping_ = false;
+    std::uint64_t nextJoinOrder_ = 1;
 };
 
 }  // namespace engine

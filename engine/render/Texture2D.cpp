@@ -9,9 +9,10 @@ namespace engine {
 namespace {
 std::atomic<std::uint64_t> nextUid{1};
 std::mutex releasedMutex;
+// Never destroyed: textures held by other statics (caches) are released during exit too.
 std::vector<std::uint64_t>& Released() {
-    static std::vector<std::uint64_t> ids;
-    return ids;
+    static auto* ids = new std::vector<std::uint64_t>;
+    return *ids;
 }
 }  // namespace
 

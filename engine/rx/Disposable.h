@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Component;
+class Object;
 class CompositeDisposable;
 
 // Anything that holds a resource which must be released at a known moment.
@@ -21,13 +21,14 @@ public:
 class Disposable;
 
 namespace detail {
-// Ends `d` when `owner`'s object is destroyed (at once when it already is). Defined with the
-// component binding.
-void DisposeWithComponent(Component& owner, Disposable d);
+// Ends `d` right after `owner` (a component or game object) is destroyed; at once when it already
+// is being destroyed. Defined with the owner streams.
+void DisposeWithOwner(Object& owner, Disposable d);
 void AddToComposite(CompositeDisposable& group, Disposable d);
 }  // namespace detail
 
-// Gives a disposable type `AddTo`: tie it to a subscription group or to a component's life.
+// Gives a disposable type `AddTo`: tie it to a subscription group, or to the life of a component
+// or game object.
 template <class Derived>
 class AddsTo {
 public:
@@ -35,8 +36,8 @@ public:
         detail::AddToComposite(group, Self().AsDisposable());
         return Self();
     }
-    Derived& AddTo(Component& owner) {
-        detail::DisposeWithComponent(owner, Self().AsDisposable());
+    Derived& AddTo(Object& owner) {
+        detail::DisposeWithOwner(owner, Self().AsDisposable());
         return Self();
     }
 

@@ -25,6 +25,8 @@
 
 namespace engine {
 
+class Object;
+
 template <class T>
 class Observable;
 
@@ -142,8 +144,9 @@ public:
     Observable Merge(const Observable& other) const;
     template <class U>
     Observable TakeUntil(const Observable<U>& other) const;
-    // Ends when `owner` is destroyed (include engine/rx/ComponentStreams.h to use it).
-    Observable TakeUntilDestroy(Component& owner) const;
+    // Ends when `owner` (a component or game object) is destroyed; include
+    // engine/rx/OwnerStreams.h to use it.
+    Observable TakeUntilDestroy(Object& owner) const;
     template <class U, class Selector>
     auto CombineLatest(const Observable<U>& other, Selector selector) const
         -> Observable<std::decay_t<std::invoke_result_t<Selector&, const T&, const U&>>>;

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
@@ -30,7 +31,7 @@ extern "C" void OnStopSignal(int) { g_stopSignal = true; }
 }  // namespace
 
 void App::StartGame() {
-    // The game's start-up hook and first scene come here.
+    engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
     if (engine::SceneManager::IsSceneRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
 }
 

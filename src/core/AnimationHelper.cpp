@@ -1,9 +1,12 @@
 // The tween routines. Targets are held by weak handle: a tween whose object was destroyed fails
-// at its next step and ends there.
+// at its next step and ends there. A nested routine is made into a named local before it is
+// awaited: g++ 12 can destroy temporaries of a co_await expression twice (a captured shared
+// pointer would lose a reference).
 #include "core/AnimationHelper.h"
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Handle.h"
@@ -30,38 +33,53 @@ using RotationSetter = void (Transform::*)(Quaternion);
 engine::Routine TweenVector(float duration, Handle<Transform> target, Vector3 start, Vector3 end,
                             AnimationHelper::Curve curve, VectorSetter set) {
     const Vector3 difference = end - start;
-    co_await AnimationHelper::Animate(
+    engine::Routine tween = AnimationHelper::Animate(
         duration, [target, start, difference, set](float v) { ((*target).*set)(start + difference * v); },
         std::move(curve));
+    co_await std::move(tween);
 }
 
 engine::Routine TweenRotation(float duration, Handle<Transform> target, Quaternion start, Quaternion end,
                               AnimationHelper::Curve curve, RotationSetter set) {
-    co_await AnimationHelper::Animate(
+    engine::Routine tween = AnimationHelper::Animate(
         duration, [target, start, end, set](float v) { ((*target).*set)(Quaternion::Lerp(start, end, v)); },
         std::move(curve));
+    co_await std::move(tween);
 }
 
 engine::Routine TweenAnchoredPosition(float duration, Handle<engine::ui::RectTransform> target, engine::Vector2 start,
                                       engine::Vector2 end, AnimationHelper::Curve curve) {
     const engine::Vector2 difference = end - start;
-    co_await AnimationHelper::Animate(
+    engine::Routine tween = AnimationHelper::Animate(
         duration, [target, start, difference](float v) { target->SetAnchoredPosition(start + difference * v); },
         std::move(curve));
+    co_await std::move(tween);
 }
 
 // The colour field of a UI image or a world text.
 template <class Target>
 engine::Routine TweenColor(float duration, Handle<Target> target, engine::Color start, engine::Color end,
                            AnimationHelper::Curve curve) {
-    co_await AnimationHelper::Animate(
+    engine::Routine tween = AnimationHelper::Animate(
         duration, [target, start, end](float v) { target->color = engine::Color::Lerp(start, end, v); },
         std::move(curve));
+    co_await std::move(tween);
+}
+
+engine::Routine TweenMaterialColor(float duration, engine::MaterialPtr material, std::string propertyName,
+                                   engine::Color start, engine::Color end, AnimationHelper::Curve curve) {
+    if (!material) throw std::invalid_argument("AnimateMaterialColor: there is no material");
+    const int property = engine::Shader::PropertyToID(propertyName);
+    engine::Routine tween = AnimationHelper::Animate(
+        duration,
+        [material, property, start, end](float v) { material->SetColor(property, engine::Color::Lerp(start, end, v)); },
+        std::move(curve));
+    co_await std::move(tween);
 }
 
 engine::Routine Shake(float duration, Handle<Transform> target, Vector3 startPos, AnimationHelper::Curve curve,
                       float amount, float tremor, float phase) {
-    co_await AnimationHelper::Animate(
+    engine::Routine tween = AnimationHelper::Animate(
         duration,
         [target, startPos, amount, tremor, phase](float v) {
             const Vector3 p{std::sin(tremor * v + phase) * v * amount, std::cos(phase + tremor * v * 0.6f) * v * amount,
@@ -69,7 +87,9 @@ engine::Routine Shake(float duration, Handle<Transform> target, Vector3 startPos
             target->SetLocalPosition(startPos + p);
         },
         std::move(curve));
-    co_await AnimationHelper::AnimateLocalPosition(0.05f, *target, target->localPosition(), startPos);
+    co_await std::move(tween);
+    engine::Routine back = AnimationHelper::AnimateLocalPosition(0.05f, *target, target->localPosition(), startPos);
+    co_await std::move(back);
 }
 
 engine::Routine Parallel(Handle<engine::Component> owner, std::vector<engine::Routine> routines) {
@@ -118,6 +138,13 @@ engine::Routine AnimationHelper::AnimateGlobalPosition(float duration, Transform
 engine::Routine AnimationHelper::AnimateAnchoredPosition(float duration, engine::ui::RectTransform& transform,
                                                          engine::Vector2 startPos, engine::Vector2 endPos, Curve curve) {
     return TweenAnchoredPosition(duration, transform, startPos, endPos, std::move(curve));
+}
+
+engine::Routine AnimationHelper::AnimateMaterialColor(float duration, engine::MaterialPtr material,
+                                                      std::string propertyName, engine::Color startColor,
+                                                      engine::Color endColor, Curve curve) {
+    return TweenMaterialColor(duration, std::move(material), std::move(propertyName), startColor, endColor,
+                              std::move(curve));
 }
 
 engine::Routine AnimationHelper::AnimateImageColor(float duration, engine::ui::Image& image, engine::Color startColor,

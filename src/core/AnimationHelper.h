@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,6 +57,8 @@ public:
                                          Quaternion endRotation, Curve curve = std::nullopt);
 
     // Colour tweens write the colour lerp of the two colours (value clamped to 0..1).
+    static Routine AnimateMaterialColor(float duration, engine::MaterialPtr material, std::string propertyName,
+                                        engine::Color startColor, engine::Color endColor, Curve curve = std::nullopt);
     static Routine AnimateImageColor(float duration, engine::ui::Image& image, engine::Color startColor,
                                      engine::Color endColor, Curve curve = std::nullopt);
     static Routine AnimateTextColor(float duration, engine::ui::TextMesh& text, engine::Color startColor,

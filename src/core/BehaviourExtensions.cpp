@@ -104,6 +104,7 @@ void ReportBadInterval(const char* timer, float interval) {
 }
 
 engine::Routine Timer(float seconds, float firstTime, float interval, TimerAction timerAction, Action callback) {
+    if (!(interval > 0)) ReportBadInterval("CallTimer", interval);
     float elapsed = 0;
     float accumulator = firstTime;
     int count = 1;
@@ -125,8 +126,9 @@ engine::Routine Timer(float seconds, float firstTime, float interval, TimerActio
 }
 
 engine::Routine TimerRealtime(float seconds, float interval, TimerAction timerAction, Action callback) {
-    const float start = engine::Time::realtimeSinceStartup();
     const bool ticks = interval > 0;
+    if (!ticks) ReportBadInterval("CallTimerRealtime", interval);
+    const float start = engine::Time::realtimeSinceStartup();
     int last = 0;
     if (ticks) timerAction(1);
     for (;;) {
@@ -222,13 +224,11 @@ Coroutine BehaviourExtensions::CallTimer(Component& component, float seconds, fl
 
 Coroutine BehaviourExtensions::CallTimer(Component& component, float seconds, float firstTime, float interval,
                                          TimerAction timerAction, Action callback) {
-    if (!(interval > 0)) ReportBadInterval("CallTimer", interval);
     return component.StartCoroutine(Timer(seconds, firstTime, interval, std::move(timerAction), std::move(callback)));
 }
 
 Coroutine BehaviourExtensions::CallTimerRealtime(Component& component, float seconds, float interval,
                                                  TimerAction timerAction, Action callback) {
-    if (!(interval > 0)) ReportBadInterval("CallTimerRealtime", interval);
     return component.StartCoroutine(TimerRealtime(seconds, interval, std::move(timerAction), std::move(callback)));
 }
 

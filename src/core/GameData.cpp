@@ -214,17 +214,33 @@ void GameData::FinishTutorial() {
     kitchenRefreshTime = GameClock::UtcNowBinary();
 }
 
+namespace {
+
+// A stored time at the very end of the calendar has no next day: its reset never comes.
+template <class Reset>
+engine::TimeSpan TimeUntil(Reset reset) {
+    try {
+        return reset() - GameClock::LocalNow();
+    } catch (const std::out_of_range&) {
+        return engine::TimeSpan::MaxValue();
+    }
+}
+
+}  // namespace
+
 engine::TimeSpan GameData::GetDailyMissionLimitTime() const {
-    const double offset = Const::DailyMissionResetOffset;
-    const auto local = engine::DateTime::FromBinary(lastDailyMissionSetTime).ToLocalTime();
-    const auto reset = local.AddHours(offset).Date().AddDays(1).AddHours(-offset);
-    return reset - GameClock::LocalNow();
+    return TimeUntil([this] {
+        const double offset = Const::DailyMissionResetOffset;
+        const auto local = engine::DateTime::FromBinary(lastDailyMissionSetTime).ToLocalTime();
+        return local.AddHours(offset).Date().AddDays(1).AddHours(-offset);
+    });
 }
 
 engine::TimeSpan GameData::CalcLimitTime(int64_t timeBinary, int offsetHours) {
-    const auto local = engine::DateTime::FromBinary(timeBinary).ToLocalTime();
-    const auto reset = local.Date().AddDays(1).AddHours(offsetHours);
-    return reset - GameClock::LocalNow();
+    return TimeUntil([=] {
+        const auto local = engine::DateTime::FromBinary(timeBinary).ToLocalTime();
+        return local.Date().AddDays(1).AddHours(offsetHours);
+    });
 }
 
 engine::TimeSpan GameData::GetScrollGameLimitTime() const {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* kContractNamespace = "http://schemas.datacontract.org/2004/07/";
 constexpr const char* kInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
-constexpr const char* kArraysNamespace = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 
 [[noreturn]] void Fail(const std::string& what) { throw GameDataFormatError(what); }
 
@@ -126,18 +125,69 @@ T ParseInteger(const pugi::xml_node& node) {
     return value;
 }
 
+// The document text, written straight into one string (the save runs after every change).
+class XmlOut {
+public:
+    std::string text;
+
+    void Raw(std::string_view piece) { text.append(piece); }
+    void Open(std::string_view name, std::string_view attributes = {}) {
+        text += '<';
+        text.append(name);
+        text.append(attributes);
+        text += '>';
+    }
+    void Close(std::string_view name) {
+        text += "</";
+        text.append(name);
+        text += '>';
+    }
+    template <class I>
+    void Number(I value) {
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text.append(digits, end);
+    }
+    // Character data with markup escaped; control characters (carriage returns included) as
+    // character references so that reading gives back exactly the same text.
+    void Text(std::string_view value) {
+        for (char c : value) {
+            switch (c) {
+                case '&': text += "&amp;"; break;
+                case '<': text += "&lt;"; break;
+                case '>': text += "&gt;"; break;
+                default:
+                    if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') {
+                        text += "&#";
+                        Number(static_cast<int>(c));
+                        text += ';';
+                    } else {
+                        text += c;
+                    }
+            }
+        }
+    }
+};
+
 // Writing and reading one member value.
 template <class T>
 struct Codec;
 
+// Attributes a member's element carries (the arrays namespace of an int array).
+template <class T>
+constexpr const char* AttributesOf() {
+    if constexpr (requires { Codec<T>::kAttributes; }) return Codec<T>::kAttributes;
+    else return "";
+}
+
 template <>
 struct Codec<int> {
-    static void Write(pugi::xml_node node, int value) { node.text().set(value); }
+    static void Write(XmlOut& out, int value) { out.Number(value); }
     static void Read(pugi::xml_node node, int& value) { value = ParseInteger<int>(node); }
 };
 template <>
 struct Codec<int64_t> {
-    static void Write(pugi::xml_node node, int64_t value) { node.text().set(static_cast<long long>(value)); }
+    static void Write(XmlOut& out, int64_t value) { out.Number(value); }
     // Every long of the record is a date-time in binary form: one that cannot be decoded would
     // fail later inside a feature, so it fails the load here.
     static void Read(pugi::xml_node node, int64_t& value) {
@@ -151,7 +201,7 @@ struct Codec<int64_t> {
 };
 template <>
 struct Codec<bool> {
-    static void Write(pugi::xml_node node, bool value) { node.text().set(value ? "true" : "false"); }
+    static void Write(XmlOut& out, bool value) { out.Raw(value ? "true" : "false"); }
     static void Read(pugi::xml_node node, bool& value) {
         const auto text = Trimmed(node);
         if (text == "true" || text == "1") value = true;
@@ -161,12 +211,12 @@ struct Codec<bool> {
 };
 template <>
 struct Codec<std::string> {
-    static void Write(pugi::xml_node node, const std::string& value) { node.text().set(value.c_str()); }
+    static void Write(XmlOut& out, const std::string& value) { out.Text(value); }
     static void Read(pugi::xml_node node, std::string& value) { value = node.text().get(); }
 };
 template <>
 struct Codec<engine::DateTime> {
-    static void Write(pugi::xml_node node, engine::DateTime value) { node.text().set(value.ToXmlString().c_str()); }
+    static void Write(XmlOut& out, engine::DateTime value) { out.Raw(value.ToXmlString()); }
     static void Read(pugi::xml_node node, engine::DateTime& value) {
         auto parsed = engine::DateTime::FromXmlString(Trimmed(node));
         if (!parsed) Fail(std::string(LocalName(node)) + ": not an xs:dateTime");
@@ -176,14 +226,14 @@ struct Codec<engine::DateTime> {
 template <class E>
     requires kIsNamedEnum<E>
 struct Codec<E> {
-    static void Write(pugi::xml_node node, E value) {
+    static void Write(XmlOut& out, E value) {
         for (auto [member, name] : EnumNames<E>::values) {
             if (member == value) {
-                node.text().set(name);
+                out.Raw(name);
                 return;
             }
         }
-        throw std::logic_error(std::string(node.name()) + ": value " + std::to_string(static_cast<int>(value)) +
+        throw std::logic_error("value " + std::to_string(static_cast<int>(value)) +
                                " is not a member of its enumeration");
     }
     static void Read(pugi::xml_node node, E& value) {
@@ -199,7 +249,7 @@ struct Codec<E> {
 };
 template <>
 struct Codec<TutorialFlag> {
-    static void Write(pugi::xml_node node, TutorialFlag value) {
+    static void Write(XmlOut& out, TutorialFlag value) {
         uint32_t rest = static_cast<uint32_t>(value);
         std::string text;
         for (auto [flag, name] : kTutorialFlags) {
@@ -210,7 +260,7 @@ struct Codec<TutorialFlag> {
             }
         }
         if (rest != 0) throw std::logic_error("FinishedFlags: holds bits that are not tutorial flags");
-        node.text().set(text.empty() ? "None" : text.c_str());
+        out.Raw(text.empty() ? "None" : text);
     }
     static void Read(pugi::xml_node node, TutorialFlag& value) {
         std::istringstream words{std::string(Trimmed(node))};
@@ -234,9 +284,13 @@ struct Codec<TutorialFlag> {
 // An int array: "int" items in the arrays namespace.
 template <>
 struct Codec<std::vector<int>> {
-    static void Write(pugi::xml_node node, const std::vector<int>& values) {
-        node.append_attribute("xmlns:d2p1") = kArraysNamespace;
-        for (int value : values) node.append_child("d2p1:int").text().set(value);
+    static constexpr const char* kAttributes = " xmlns:d2p1=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\"";
+    static void Write(XmlOut& out, const std::vector<int>& values) {
+        for (int value : values) {
+            out.Raw("<d2p1:int>");
+            out.Number(value);
+            out.Raw("</d2p1:int>");
+        }
     }
     static void Read(pugi::xml_node node, std::vector<int>& values) {
         values.clear();
@@ -253,8 +307,10 @@ template <class R>
 struct RecordCodec;
 
 template <class T>
-void WriteField(pugi::xml_node parent, const char* name, const T& value) {
-    Codec<T>::Write(parent.append_child(name), value);
+void WriteField(XmlOut& out, const char* name, const T& value) {
+    out.Open(name, AttributesOf<T>());
+    Codec<T>::Write(out, value);
+    out.Close(name);
 }
 template <class T>
 void ReadField(ChildReader& fields, const char* name, T& value) {
@@ -265,7 +321,7 @@ template <>
 struct RecordCodec<ProductStockData> {
     static constexpr std::string_view kFields[] = {"FlavorId", "Rarity", "Stock"};
     static constexpr const char* kName = "ProductStockData";
-    static void Write(pugi::xml_node n, const ProductStockData& r) {
+    static void Write(XmlOut& n, const ProductStockData& r) {
         WriteField(n, "FlavorId", r.FlavorId);
         WriteField(n, "Rarity", r.Rarity);
         WriteField(n, "Stock", r.Stock);
@@ -280,7 +336,7 @@ template <>
 struct RecordCodec<StorageTank> {
     static constexpr std::string_view kFields[] = {"Capacity", "FlavorId", "Stocks"};
     static constexpr const char* kName = "StorageTank";
-    static void Write(pugi::xml_node n, const StorageTank& r) {
+    static void Write(XmlOut& n, const StorageTank& r) {
         WriteField(n, "Capacity", r.Capacity);
         WriteField(n, "FlavorId", r.FlavorId);
         WriteField(n, "Stocks", r.Stocks);
@@ -295,7 +351,7 @@ template <>
 struct RecordCodec<PlantLineData> {
     static constexpr std::string_view kFields[] = {"Level", "Type"};
     static constexpr const char* kName = "PlantLineData";
-    static void Write(pugi::xml_node n, const PlantLineData& r) {
+    static void Write(XmlOut& n, const PlantLineData& r) {
         WriteField(n, "Level", r.Level);
         WriteField(n, "Type", r.Type);
     }
@@ -308,7 +364,7 @@ template <>
 struct RecordCodec<SeedlingData> {
     static constexpr std::string_view kFields[] = {"FirstTime", "Level", "Period"};
     static constexpr const char* kName = "SeedlingData";
-    static void Write(pugi::xml_node n, const SeedlingData& r) {
+    static void Write(XmlOut& n, const SeedlingData& r) {
         WriteField(n, "FirstTime", r.FirstTime);
         WriteField(n, "Level", r.Level);
         WriteField(n, "Period", r.Period);
@@ -323,7 +379,7 @@ template <>
 struct RecordCodec<SeedlingProgressData> {
     static constexpr std::string_view kFields[] = {"Seedlings", "type"};
     static constexpr const char* kName = "SeedlingProgressData";
-    static void Write(pugi::xml_node n, const SeedlingProgressData& r) {
+    static void Write(XmlOut& n, const SeedlingProgressData& r) {
         WriteField(n, "Seedlings", r.Seedlings);
         WriteField(n, "type", r.type);
     }
@@ -336,7 +392,7 @@ template <>
 struct RecordCodec<MaterialData> {
     static constexpr std::string_view kFields[] = {"Amount", "Id"};
     static constexpr const char* kName = "MaterialData";
-    static void Write(pugi::xml_node n, const MaterialData& r) {
+    static void Write(XmlOut& n, const MaterialData& r) {
         WriteField(n, "Amount", r.Amount);
         WriteField(n, "Id", r.Id);
     }
@@ -349,7 +405,7 @@ template <>
 struct RecordCodec<BulkOrderResultData> {
     static constexpr std::string_view kFields[] = {"Number", "Rarity"};
     static constexpr const char* kName = "BulkOrderResultData";
-    static void Write(pugi::xml_node n, const BulkOrderResultData& r) {
+    static void Write(XmlOut& n, const BulkOrderResultData& r) {
         WriteField(n, "Number", r.Number);
         WriteField(n, "Rarity", r.Rarity);
     }
@@ -362,7 +418,7 @@ template <>
 struct RecordCodec<ScrollGameScoreData> {
     static constexpr std::string_view kFields[] = {"Id", "Score"};
     static constexpr const char* kName = "ScrollGameScoreData";
-    static void Write(pugi::xml_node n, const ScrollGameScoreData& r) {
+    static void Write(XmlOut& n, const ScrollGameScoreData& r) {
         WriteField(n, "Id", r.Id);
         WriteField(n, "Score", r.Score);
     }
@@ -374,7 +430,7 @@ struct RecordCodec<ScrollGameScoreData> {
 template <>
 struct RecordCodec<ShopCustomizeSettings> {
     static constexpr std::string_view kFields[] = {"Cart", "Decoration1", "Decoration2", "SignBoard", "Stock"};
-    static void Write(pugi::xml_node n, const ShopCustomizeSettings& r) {
+    static void Write(XmlOut& n, const ShopCustomizeSettings& r) {
         WriteField(n, "Cart", r.Cart);
         WriteField(n, "Decoration1", r.Decoration1);
         WriteField(n, "Decoration2", r.Decoration2);
@@ -397,7 +453,7 @@ concept Record = requires { RecordCodec<R>::Write; };
 // records without running their constructors.
 template <Record R>
 struct Codec<R> {
-    static void Write(pugi::xml_node node, const R& value) { RecordCodec<R>::Write(node, value); }
+    static void Write(XmlOut& out, const R& value) { RecordCodec<R>::Write(out, value); }
     static void Read(pugi::xml_node node, R& value) {
         value = Zero();
         ChildReader fields(node, RecordCodec<R>::kFields);
@@ -412,8 +468,12 @@ struct Codec<R> {
 // A list of records: one element per record, named by its type.
 template <Record R>
 struct Codec<std::vector<R>> {
-    static void Write(pugi::xml_node node, const std::vector<R>& values) {
-        for (const auto& value : values) RecordCodec<R>::Write(node.append_child(RecordCodec<R>::kName), value);
+    static void Write(XmlOut& out, const std::vector<R>& values) {
+        for (const auto& value : values) {
+            out.Open(RecordCodec<R>::kName);
+            RecordCodec<R>::Write(out, value);
+            out.Close(RecordCodec<R>::kName);
+        }
     }
     static void Read(pugi::xml_node node, std::vector<R>& values) {
         values.clear();
@@ -430,14 +490,15 @@ struct Codec<std::vector<R>> {
 
 struct Member {
     const char* name;
-    void (*write)(pugi::xml_node, const GameData&);
+    const char* attributes;
+    void (*write)(XmlOut&, const GameData&);
     void (*read)(pugi::xml_node, GameData&);
 };
 
 template <auto Field>
 Member M(const char* name) {
     using T = std::remove_cvref_t<decltype(std::declval<GameData&>().*Field)>;
-    return {name, [](pugi::xml_node node, const GameData& data) { Codec<T>::Write(node, data.*Field); },
+    return {name, AttributesOf<T>(), [](XmlOut& out, const GameData& data) { Codec<T>::Write(out, data.*Field); },
             [](pugi::xml_node node, GameData& data) { Codec<T>::Read(node, data.*Field); }};
 }
 
@@ -535,23 +596,23 @@ const std::vector<std::string_view>& MemberNames() {
     return names;
 }
 
-struct StringWriter : pugi::xml_writer {
-    std::string text;
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-};
-
 }  // namespace
 
 std::string GameDataToXml(const GameData& data) {
-    pugi::xml_document document;
-    auto root = document.append_child("GameData");
-    root.append_attribute("xmlns:i") = kInstanceNamespace;
-    root.append_attribute("xmlns") = kContractNamespace;
-    for (const auto& member : Members()) member.write(root.append_child(member.name), data);
-    StringWriter writer;
-    writer.text.reserve(8192);
-    document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(writer.text);
+    XmlOut out;
+    out.text.reserve(16384);
+    out.Raw("<GameData xmlns:i=\"");
+    out.Raw(kInstanceNamespace);
+    out.Raw("\" xmlns=\"");
+    out.Raw(kContractNamespace);
+    out.Raw("\">");
+    for (const auto& member : Members()) {
+        out.Open(member.name, member.attributes);
+        member.write(out, data);
+        out.Close(member.name);
+    }
+    out.Raw("</GameData>");
+    return std::move(out.text);
 }
 
 GameData XmlToGameData(std::string_view xml) {

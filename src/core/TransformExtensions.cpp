@@ -2,6 +2,7 @@
 #include "core/TransformExtensions.h"
 
 #include "core/Vector3Extensions.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 
 namespace popshop {
@@ -81,6 +82,10 @@ void TransformExtensions::AllChildrens(const Transform& t, const TransformCallba
 void TransformExtensions::SetLayer(Transform& t, int layer) {
     t.gameObject().SetLayer(layer);
     AllChildrens(t, [layer](Transform& child) { child.gameObject().SetLayer(layer); });
+}
+
+void TransformExtensions::SetLayer(Transform& t, std::string_view layerName) {
+    SetLayer(t, engine::LayerMask::NameToLayer(layerName));
 }
 
 namespace {

@@ -147,7 +147,10 @@ public:
     // Every descendant, depth first, a child before its own children.
     static void AllChildrens(const Transform& t, const TransformCallback& callback);
 
+    // The layer of t's object and of every object below it.
     static void SetLayer(Transform& t, int layer);
+    // By the layer's name; a name that is no layer sets -1, as the engine's lookup gives it.
+    static void SetLayer(Transform& t, std::string_view layerName);
 
     // ---- distance checks: squared distances against max² ----
     static bool NearCheck(const Transform& t1, const Transform& t2, float max);

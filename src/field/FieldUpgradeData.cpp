@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/JsonHelper.h"
+#include "engine/core/Resources.h"
 
 namespace popshop {
 
@@ -13,6 +14,11 @@ CornFieldUpgradeType FieldUpgradeData::PlantTypeToUpgradeType(PlantLineType line
         case PlantLineType::Bottom: return CornFieldUpgradeType::FieldBottom;
     }
     throw std::out_of_range("lineType: " + std::to_string(static_cast<int>(lineType)) + " is not a plant line");
+}
+
+const engine::ObjectTemplate* FieldUpgradeData::GetPrefab() const { return engine::Resources::LoadTemplate(PrefabPath()); }
+const engine::ObjectTemplate* FieldUpgradeData::GetIconPrefab() const {
+    return engine::Resources::LoadTemplate(IconPrefabPath());
 }
 
 void from_json(const nlohmann::json& row, FieldUpgradeData& data) {

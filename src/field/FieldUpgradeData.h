@@ -8,6 +8,10 @@
 
 #include "field/PlantLineData.h"
 
+namespace engine {
+struct ObjectTemplate;
+}
+
 namespace popshop {
 
 enum class CornFieldUpgradeType { FieldTop = 1, FieldCenter = 2, FieldBottom = 3, Machine = 4 };
@@ -22,6 +26,9 @@ struct FieldUpgradeData {
     CornFieldUpgradeType Type() const { return static_cast<CornFieldUpgradeType>(type); }
     std::string PrefabPath() const { return "Machines/" + prefabName; }
     std::string IconPrefabPath() const { return "MachineIcons/" + prefabName; }
+    // The machine model and icon templates; null when the resource is missing.
+    const engine::ObjectTemplate* GetPrefab() const;
+    const engine::ObjectTemplate* GetIconPrefab() const;
 
     // Top, Center, Bottom give FieldTop, FieldCenter, FieldBottom; std::out_of_range naming
     // "lineType" otherwise.

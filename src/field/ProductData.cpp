@@ -5,6 +5,7 @@
 #include "core/Const.h"
 #include "core/JsonHelper.h"
 #include "core/ScriptLocalization.h"
+#include "engine/core/Resources.h"
 
 namespace popshop {
 
@@ -56,6 +57,11 @@ int ProductData::GetRarityPrice(ProductRarity rarity) const {
     }
     throw std::out_of_range("rarity: " + std::to_string(static_cast<int>(rarity)) + " is not a grade");
 }
+
+const engine::ObjectTemplate* ProductData::GetIconPrefab() const { return engine::Resources::LoadTemplate(IconPrefabPath()); }
+const engine::ObjectTemplate* ProductData::GetLargePrefab() const { return engine::Resources::LoadTemplate(LargePrefabPath()); }
+const engine::ObjectTemplate* ProductData::GetMarketPrefab() const { return engine::Resources::LoadTemplate(MarketPrefabPath()); }
+const engine::ObjectTemplate* ProductData::GetToppingData() const { return engine::Resources::LoadTemplate(ToppingPrefabPath()); }
 
 void from_json(const nlohmann::json& row, ProductData& data) {
     ReadJsonField(row, "id", data.id);

@@ -10,6 +10,10 @@
 
 #include "field/ProductStockData.h"
 
+namespace engine {
+struct ObjectTemplate;
+}
+
 namespace popshop {
 
 class ProductData {
@@ -52,6 +56,11 @@ public:
     std::string LargePrefabPath() const { return "PopcornLargeIcons/" + PrefabNameOrDefault(); }
     std::string MarketPrefabPath() const { return "Popcorns/" + PrefabNameOrDefault(); }
     std::string ToppingPrefabPath() const { return "PopcornToppings/" + PrefabNameOrDefault(); }
+    // The templates at those paths, loaded again on each call; null when the resource is missing.
+    const engine::ObjectTemplate* GetIconPrefab() const;
+    const engine::ObjectTemplate* GetLargePrefab() const;
+    const engine::ObjectTemplate* GetMarketPrefab() const;
+    const engine::ObjectTemplate* GetToppingData() const;
 
 private:
     std::string PrefabNameOrDefault() const { return prefabName.empty() ? "package_salt" : prefabName; }

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/MessageQueue.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/core/TestRuntime.h"
 #include "engine/core/Time.h"
 
@@ -176,6 +177,23 @@ TEST_F(FrameLoopTest, PauseAndQuitReachEveryActiveComponent) {
     runtime.NotifyQuit();
     runtime.NotifyQuit();
     EXPECT_EQ(journal, (Journal{"pause", "resume", "quit"}));
+}
+
+TEST(StartupHooks, RunOnceInOrderAndAFailingOneDoesNotStopTheRest) {
+    engine::StartupHooks::Clear();
+    engine::LogCapture capture;
+    std::vector<std::string> ran;
+    engine::StartupHooks::Register("game", [&] {
+        ran.push_back("game");
+        engine::StartupHooks::Register("late", [&] { ran.push_back("late"); });
+    });
+    engine::StartupHooks::Register("broken", [] { throw std::runtime_error("no root object"); });
+    engine::StartupHooks::Register("publisher", [&] { ran.push_back("publisher"); });
+    engine::StartupHooks::RunAll();
+    engine::StartupHooks::RunAll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"game", "publisher", "late"}));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "broken"));
+    engine::StartupHooks::Clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/AnimationHelper.h"
@@ -95,12 +96,17 @@ TEST_F(AnimationHelperTest, UiTweensMoveTheAnchorAndTheColour) {
     EXPECT_NEAR(image.color.a, 0.25f, 1e-5f);
     EXPECT_NEAR(image.color.g, 0.75f, 1e-5f);
     EXPECT_NEAR(label.color.a, 0.5f, 1e-5f) << "the curve's 0.5 at a quarter";
+    auto glow = std::make_shared<engine::Material>();
+    owner.StartCoroutine(AH::AnimateMaterialColor(1, glow, "_GlowColor", clear, red));
+    EXPECT_NEAR(glow->GetColor("_GlowColor").a, 0.25f, 1e-5f);
     rt.StepFrames(2, 0.25f);
     EXPECT_NEAR(label.color.a, 0.f, 1e-5f) << "colour values are clamped: the curve's 1.5 stops at the end colour";
     rt.StepFrames(4, 0.25f);
     EXPECT_EQ(rect.anchoredPosition(), engine::Vector2(100, -40));
     EXPECT_NEAR(image.color.r, 1, 1e-5f);
     EXPECT_NEAR(image.color.a, 1, 1e-5f);
+    EXPECT_EQ(glow->GetColor("_GlowColor"), red);
+    EXPECT_EQ(glow->color(), engine::Color::white()) << "only the named property moves";
 }
 
 TEST_F(AnimationHelperTest, ShakeGrowsThenReturnsHome) {

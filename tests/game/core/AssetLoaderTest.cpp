@@ -33,10 +33,11 @@ TEST(AssetLoader, NamesThatLeaveTheBundleFolderAreRefused) {
 TEST(AssetBundleManager, HandsOutALoaderAtOnceAndStaysSingle) {
     engine::TestRuntime rt;
     auto& manager = engine::GameObject::Create("Managers").AddComponent<AssetBundleManager>();
-    auto& duplicate = engine::GameObject::Create("Again").AddComponent<AssetBundleManager>();
+    engine::GameObject& again = engine::GameObject::Create("Again");
+    again.AddComponent<AssetBundleManager>();
     rt.StepFrame();
     EXPECT_EQ(&AssetBundleManager::Instance(), &manager);
-    EXPECT_EQ(duplicate.gameObject().GetComponent<AssetBundleManager>(), nullptr) << "the duplicate removed itself";
+    EXPECT_EQ(again.GetComponent<AssetBundleManager>(), nullptr) << "the duplicate removed itself";
     std::string bundle;
     AssetBundleManager::Instance().LoadAsset("shop", [&](AssetLoader& loader) { bundle = loader.assetBundleName(); });
     EXPECT_EQ(bundle, "shop");

@@ -137,7 +137,8 @@ TEST_F(BehaviourExtensionsTest, LerpFormsWithOtherClocks) {
 TEST_F(BehaviourExtensionsTest, UnstartedLerpRunsNested) {
     struct Nest {
         static engine::Routine Run(Trace* trace) {
-            co_await BE::DoCallLerp(0.5f, trace->Act(), trace->Done());
+            engine::Routine lerp = BE::DoCallLerp(0.5f, trace->Act(), trace->Done());
+            co_await std::move(lerp);
             trace->events.push_back(std::to_string(trace->frame) + " after");
         }
     };
@@ -185,6 +186,15 @@ TEST_F(BehaviourExtensionsTest, RealtimeTimerTicksAtMostOncePerStep) {
     EXPECT_EQ(trace.ticks, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(trace.doneCount, 1);
     EXPECT_EQ(trace.events.back(), "3 done");
+
+    // No interval: an error, no ticks, a plain wait.
+    trace = Trace{};
+    engine::LogCapture log;
+    BE::CallTimerRealtime(owner, 1, 0, trace.Tick(), trace.Done());
+    Step(0.5f, 3);
+    EXPECT_TRUE(trace.ticks.empty());
+    EXPECT_EQ(trace.doneFrame, 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "interval"));
 }
 
 TEST_F(BehaviourExtensionsTest, Waits) {

@@ -224,3 +224,17 @@ TEST(GameData, MapCodecKeepsPairsAndRefusesRepeatedKeys) {
     EXPECT_TRUE(GameData::ArrayToDictionary({}).empty());
     EXPECT_THROW(GameData::ArrayToDictionary({{1, 1}, {1, 2}}), std::invalid_argument);
 }
+
+TEST(GameData, NewGameDailyMissionsAreDueInZonesBehindUtc) {
+    ScopedTimeZone zone("America/New_York");
+    PinnedClock clock(Utc(2026, 5, 1, 10));
+    GameData data = FreshRecord();
+    EXPECT_LT(data.GetDailyMissionLimitTime().Ticks(), 0);
+}
+
+TEST(GameData, ATimeAtTheEndOfTheCalendarNeverResets) {
+    PinnedClock clock(Utc(2026, 5, 1, 10));
+    GameData data = FreshRecord();
+    data.ScrollGameLastPlayTime = engine::DateTime::SpecifyKind(engine::DateTime::MaxValue(), engine::DateTimeKind::Utc).ToBinary();
+    EXPECT_EQ(data.GetScrollGameLimitTime(), engine::TimeSpan::MaxValue());
+}

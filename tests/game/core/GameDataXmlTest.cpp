@@ -46,7 +46,7 @@ GameData FilledRecord() {
     data.ShopCustomizeSettings = {11, 12, 13, 14, 15};
     data.ScrollGamePlaceScoreList = {{1, 300}};
     data.ScrollGameStageScoreList = {{2, 150}, {3, 90}};
-    data.lastPlayedVersion = "1.0.0 <&>";
+    data.lastPlayedVersion = "1.0.0 <&>\r\n\x01\t";  // markup and control characters
     data.PreSerialize();
     return data;
 }
@@ -96,7 +96,7 @@ TEST(GameDataXml, ValuesTakeTheirContractForms) {
              "<Data38>FirstPlay CornField ScrollGame</Data38>",
              "<Data61><Cart>13</Cart><Decoration1>12</Decoration1><Decoration2>15</Decoration2><SignBoard>11</SignBoard><Stock>14</Stock></Data61>",
              "<Data64><ScrollGameScoreData><Id>1</Id><Score>300</Score></ScrollGameScoreData></Data64>",
-             "<Data1>1.0.0 &lt;&amp;&gt;</Data1>",
+             "<Data1>1.0.0 &lt;&amp;&gt;&#13;\n&#1;\t</Data1>",
              "<Data2001>0</Data2001>",
          })
         EXPECT_NE(xml.find(piece), std::string::npos) << piece << "\n" << xml;

@@ -92,6 +92,20 @@ TEST_F(TransformExtensionsTest, NameSearchesAreExact) {
     EXPECT_EQ(names, (std::vector<std::string>{"Root/Panel", "Root/Panel/Button", "Root/ButtonFrame"}));
 }
 
+TEST_F(TransformExtensionsTest, SetLayerReachesEveryObjectBelow) {
+    Transform& root = Make("Root").transform();
+    Transform& child = Make("Child", &root).transform();
+    GameObject& grandchild = Make("Grandchild", &child);
+    GameObject& outside = Make("Outside");
+    TE::SetLayer(root, "UI");
+    EXPECT_EQ(root.gameObject().layer(), 5);
+    EXPECT_EQ(grandchild.layer(), 5);
+    EXPECT_EQ(outside.layer(), 0);
+    TE::SetLayer(child, 2);
+    EXPECT_EQ(root.gameObject().layer(), 5);
+    EXPECT_EQ(grandchild.layer(), 2);
+}
+
 TEST_F(TransformExtensionsTest, DestroyAllChildrensEmptiesAtOnce) {
     Transform& list = Make("List").transform();
     TE::DestroyAllChildrens(list);

@@ -4,6 +4,7 @@
 #include "engine/base/Localization.h"
 #include "field/FieldUpgradeData.h"
 #include "field/ProductData.h"
+#include "engine/core/ObjectTemplate.h"
 
 using namespace popshop;
 
@@ -85,4 +86,12 @@ TEST(FieldUpgradeData, LineTypesMapToUpgradeTypes) {
     EXPECT_EQ(FieldUpgradeData::PlantTypeToUpgradeType(PlantLineType::Top), CornFieldUpgradeType::FieldTop);
     EXPECT_EQ(FieldUpgradeData::PlantTypeToUpgradeType(PlantLineType::Bottom), CornFieldUpgradeType::FieldBottom);
     EXPECT_THROW(FieldUpgradeData::PlantTypeToUpgradeType(static_cast<PlantLineType>(3)), std::out_of_range);
+}
+
+TEST(ProductData, TemplatesLoadFromTheirFolders) {
+    const auto& salt = engine::ObjectTemplates::Register("PopcornIcons/package_salt", [](engine::GameObject&) {});
+    ProductData row = Row();
+    EXPECT_EQ(row.GetIconPrefab(), &salt);
+    EXPECT_EQ(row.GetMarketPrefab(), nullptr);  // no such template
+    engine::ObjectTemplates::Unregister("PopcornIcons/package_salt");
 }

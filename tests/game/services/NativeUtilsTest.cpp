@@ -81,3 +81,21 @@ TEST(QLRewardAd, WithoutAnAdLayerOnlyTheFailureRuns) {
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(failures, 1);
 }
+
+TEST(QuenlorAdManager, ThePageSwitchFlagRisesAfterTheInterval) {
+    engine::TestRuntime runtime;
+    auto& ads = QuenlorAdManager::Instance();
+    EXPECT_EQ(&QuenlorAdManager::Instance(), &ads);
+    ads.switchPageInter = true;
+    ads.startSwitchPageTime();
+    EXPECT_FALSE(ads.switchPageInter);
+    runtime.StepSeconds(299.f, 0.5f);
+    EXPECT_FALSE(ads.switchPageInter);
+    runtime.StepSeconds(1.5f, 0.5f);
+    EXPECT_TRUE(ads.switchPageInter);
+    std::vector<QuenlorIntersitialStatus> statuses;
+    ads.ShowInterstitial([&](QuenlorIntersitialStatus s) { statuses.push_back(s); }, ConstStringKey::QUENLOR_SDK_INTERID(),
+                         "SwitchPage");
+    EXPECT_EQ(statuses, std::vector<QuenlorIntersitialStatus>{QuenlorIntersitialStatus::FAIL});
+    EXPECT_EQ(ConstStringKey::QUENLOR_SDK_INTERID(), "popshopIV");
+}

@@ -1,5 +1,5 @@
-// Streams on the engine runtime: they end with the runtime, and with the component or object that
-// owns them.
+// Streams on the engine runtime: they end with the runtime, and with the component or game object
+// that owns them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,15 +47,17 @@ TEST(EngineStreamsLifetime, StreamsEndWithTheirRuntime) {
     EXPECT_EQ(ticks, 2);
 }
 
-TEST_F(EngineStreams, AddToEndsTheSubscriptionWhenTheObjectIsDestroyed) {
+TEST_F(EngineStreams, AddToEndsTheSubscriptionWhenTheOwnerIsDestroyed) {
     struct Case {
         const char* how;
-        void (*destroy)(GameObject&);
+        void (*destroy)(GameObject&, Listener&);
         bool endsWithinTheFrame;  // false: at the end of the frame (deferred destroy)
     };
     const Case cases[] = {
-        {"Destroy", [](GameObject& o) { Object::Destroy(o); }, false},
-        {"DestroyImmediate", [](GameObject& o) { Object::DestroyImmediate(o); }, true},
+        {"Destroy(object)", [](GameObject& o, Listener&) { Object::Destroy(o); }, false},
+        {"DestroyImmediate(object)", [](GameObject& o, Listener&) { Object::DestroyImmediate(o); }, true},
+        {"Destroy(component)", [](GameObject&, Listener& l) { Object::Destroy(l); }, false},
+        {"DestroyImmediate(component)", [](GameObject&, Listener& l) { Object::DestroyImmediate(l); }, true},
     };
     for (const auto& c : cases) {
         Subject<int> source;
@@ -66,7 +68,7 @@ TEST_F(EngineStreams, AddToEndsTheSubscriptionWhenTheObjectIsDestroyed) {
         listener.heard = &heard;
         runtime.StepFrame(0.1f);  // Start subscribes
         source.OnNext(1);
-        c.destroy(object);
+        c.destroy(object, listener);
         source.OnNext(2);
         runtime.StepFrame(0.1f);
         source.OnNext(3);
@@ -89,7 +91,7 @@ TEST_F(EngineStreams, AnObjectThatNeverWokeStillEndsItsSubscriptions) {
     EXPECT_FALSE(source.HasObservers());
 }
 
-TEST_F(EngineStreams, AGroupTiedToAComponentEndsWithIt) {
+TEST_F(EngineStreams, GroupsPropertiesAndSubscriptionsEndWithTheirOwner) {
     auto& object = GameObject::Create("owner");
     auto& owner = object.AddComponent<Owner>();
     int ended = 0;
@@ -98,8 +100,12 @@ TEST_F(EngineStreams, AGroupTiedToAComponentEndsWithIt) {
     group.Add(Disposable::Create([&] { ++ended; }));
     ReactiveProperty<int> level(1);
     level.AddTo(owner);
+    Disposable::Create([&] { ++ended; }).AddTo(object);  // a game object owns things too
+    Disposable dropped = Disposable::Create([&] { ended += 100; });
+    dropped.AddTo(owner);
+    dropped.Dispose();  // ended early: not ended again with the owner
     Object::DestroyImmediate(object);
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(ended, 102);
     EXPECT_TRUE(level.IsDisposed());
 }
 
@@ -135,15 +141,20 @@ TEST_F(EngineStreams, AWatchedValueCompletesWithItsOwner) {
     int count = 0;
     std::vector<int> heard;
     bool completed = false;
-    rx::ObserveEveryValueChanged(owner, [&] { return count; })
-        .Subscribe([&](int v) { heard.push_back(v); }, [&] { completed = true; });
+    int reads = 0;
+    rx::ObserveEveryValueChanged(owner, [&] {
+        ++reads;
+        return count;
+    }).Subscribe([&](int v) { heard.push_back(v); }, [&] { completed = true; });
     count = 4;
     runtime.StepFrame(0.1f);
-    Object::Destroy(object);
-    runtime.StepFrame(0.1f);
-    runtime.StepFrame(0.1f);
-    EXPECT_EQ(heard, (std::vector<int>{0, 4}));
+    Object::DestroyImmediate(object);
     EXPECT_TRUE(completed);
+    const int readsAtDestroy = reads;
+    count = 5;
+    runtime.StepFrames(2, 0.1f);
+    EXPECT_EQ(heard, (std::vector<int>{0, 4}));
+    EXPECT_EQ(reads, readsAtDestroy) << "nothing reads a destroyed owner";
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Pointer and key state frame by frame from scripted input: down and up last one frame, a tap
+// in one frame still shows both, a second press in a frame waits for the next, touch phases.
+#include <gtest/gtest.h>
+
+#include "engine/core/TestRuntime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+using engine::TouchPhase;
+using engine::Vector2;
+
+class InputSystemTest : public ::testing::Test {
+protected:
+    engine::TestRuntime runtime;
+    engine::ScriptedInput input;
+    engine::InputSystem system{input};
+
+    std::string Pointer() {
+        std::string s;
+        s += Input::GetMouseButtonDown(0) ? "D" : "-";
+        s += Input::GetMouseButton(0) ? "H" : "-";
+        s += Input::GetMouseButtonUp(0) ? "U" : "-";
+        return s;
+    }
+};
+
+TEST_F(InputSystemTest, PointerStatesFollowTheScriptFrameByFrame) {
+    input.At(2).Press({10, 20});
+    input.At(3).Move({15, 25});
+    input.At(5).Release({30, 40});
+    input.At(7).Tap({1, 1});  // down in 7, up in 8
+    std::vector<std::string> seen;
+    for (int frame = 1; frame <= 9; ++frame) {
+        runtime.StepFrame();
+        seen.push_back(Pointer());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"---", "DH-", "-H-", "-H-", "--U", "---", "DH-", "--U", "---"}));
+    EXPECT_EQ(input.pending(), 0u);
+}
+
+TEST_F(InputSystemTest, TapsWithinOneFrameAreAllSeen) {
+    // Down and up in the same frame: both flags for that frame.
+    input.Press({5, 5}).Release({5, 5});
+    runtime.StepFrame();
+    EXPECT_EQ(Pointer(), "D-U");
+    // Two taps in one frame: the second waits for the next frame.
+    input.Press({1, 1}).Release({1, 1}).Press({2, 2}).Release({2, 2});
+    runtime.StepFrame();
+    EXPECT_EQ(Pointer(), "D-U");
+    EXPECT_EQ(Vector2(Input::mousePosition()), (Vector2{1, 1}));
+    runtime.StepFrame();
+    EXPECT_EQ(Pointer(), "D-U");
+    EXPECT_EQ(Vector2(Input::mousePosition()), (Vector2{2, 2}));
+}
+
+TEST_F(InputSystemTest, ThePointerReadsAsOneTouch) {
+    struct Step {
+        void (*script)(engine::ScriptedInput&);
+        int count;
+        TouchPhase phase;
+    };
+    const Step steps[] = {
+        {[](engine::ScriptedInput& in) { in.Press({10, 10}); }, 1, TouchPhase::Began},
+        {[](engine::ScriptedInput&) {}, 1, TouchPhase::Stationary},
+        {[](engine::ScriptedInput& in) { in.Move({20, 10}); }, 1, TouchPhase::Moved},
+        {[](engine::ScriptedInput& in) { in.Release({20, 10}); }, 1, TouchPhase::Ended},
+        {[](engine::ScriptedInput&) {}, 0, TouchPhase::Ended},
+    };
+    int i = 0;
+    for (auto& step : steps) {
+        step.script(input);
+        runtime.StepFrame();
+        ASSERT_EQ(Input::touchCount(), step.count) << "step " << i;
+        if (step.count) EXPECT_EQ(Input::GetTouch(0).phase, step.phase) << "step " << i;
+        ++i;
+    }
+    EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
+    EXPECT_FALSE(Input::multiTouchEnabled());
+}
+
+TEST_F(InputSystemTest, KeysGoDownAndUpOnceAndTextArrives) {
+    input.KeyDown(KeyCode::Escape).KeyDown(KeyCode::Space).Type("4").Type("2");
+    runtime.StepFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::backKeyDown());
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    EXPECT_EQ(Input::inputString(), "42");
+    input.KeyDown(KeyCode::Space);  // a repeat while held is no new press
+    runtime.StepFrame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Space));
+    EXPECT_EQ(Input::inputString(), "");
+    input.KeyUp(KeyCode::Space);
+    runtime.StepFrame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST(InputWithoutSystem, EverythingReadsReleased) {
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+}  // namespace
