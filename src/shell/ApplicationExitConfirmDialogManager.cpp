@@ -4,7 +4,7 @@
 #include "core/BehaviourExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
-#include "engine/rx/ComponentStreams.h"
+#include "engine/rx/OwnerStreams.h"
 #include "shell/TransitionManager.h"
 
 namespace popshop {

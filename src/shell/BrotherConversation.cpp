@@ -4,7 +4,7 @@
 #include "core/LocalCacheManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
-#include "engine/rx/ComponentStreams.h"
+#include "engine/rx/OwnerStreams.h"
 #include "engine/rx/FrameStreams.h"
 #include "shell/SoundManager.h"
 #include "shell/TransitionManager.h"

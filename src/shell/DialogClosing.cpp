@@ -2,7 +2,7 @@
 #include "shell/DialogClosing.h"
 
 #include "core/BehaviourExtensions.h"
-#include "engine/rx/ComponentStreams.h"
+#include "engine/rx/OwnerStreams.h"
 #include "shell/TransitionManager.h"
 
 namespace popshop {

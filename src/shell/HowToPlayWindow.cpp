@@ -1,7 +1,7 @@
 // How-to-play pages and the close.
 #include "shell/HowToPlayWindow.h"
 
-#include "engine/rx/ComponentStreams.h"
+#include "engine/rx/OwnerStreams.h"
 #include "shell/UiStreams.h"
 
 namespace popshop {

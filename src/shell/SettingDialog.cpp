@@ -2,7 +2,7 @@
 #include "shell/SettingDialog.h"
 
 #include "engine/core/Math.h"
-#include "engine/rx/ComponentStreams.h"
+#include "engine/rx/OwnerStreams.h"
 #include "shell/TransitionManager.h"
 #include "shell/UiStreams.h"
 #include "shell/VibrationManager.h"

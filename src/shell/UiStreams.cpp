@@ -2,7 +2,7 @@
 #include "shell/UiStreams.h"
 
 #include "engine/core/Handle.h"
-#include "engine/rx/ComponentStreams.h"
+#include "engine/rx/OwnerStreams.h"
 
 namespace popshop {
 namespace {
