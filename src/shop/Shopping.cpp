@@ -58,6 +58,7 @@ void Shopping::AddItem(const ShopData& row, int amount) {
 
 bool Shopping::CheckEarnedRecipe() {
     SpreadsheetDataManager::RowList<ShopData> rows;
+    if (!SpreadsheetDataManager::ExistsInstance()) return false;
     try {
         rows = SpreadsheetDataManager::Instance().GetBaseDataList<ShopData>(Const::ShopDataSheet);
     } catch (const WorksheetLoadError& e) {
