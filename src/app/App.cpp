@@ -18,6 +18,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "shell/scenes/ShellScenes.h"
 
 namespace popshop {
 
@@ -31,6 +37,7 @@ extern "C" void OnStopSignal(int) { g_stopSignal = true; }
 }  // namespace
 
 void App::StartGame() {
+    RegisterGame();
     engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
     if (engine::SceneManager::IsSceneRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
 }
@@ -70,6 +77,15 @@ int App::Run() {
     {
         engine::Runtime runtime(clock);
         engine::RenderSystem renderer(*backend);
+        // The window's pointer and keys reach the game through the input system; the UI hooks in.
+        engine::SdlInputSource windowInput([] {
+            return engine::Vector2(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+        });
+        const int inputListener = engine::render::SdlRenderBackend::AddEventListener(
+            [&windowInput](const SDL_Event& event) { windowInput.HandleEvent(event); });
+        engine::InputSystem inputSystem(windowInput);
+        engine::ui::UiSystem ui;
+        if (!options_.headless) engine::AudioBackend::UseSdlMixer();
         StartGame();
         bool captured = false;
         auto runFrame = [&](float delta) {
@@ -103,6 +119,7 @@ int App::Run() {
             }
         }
         runtime.NotifyQuit();
+        engine::render::SdlRenderBackend::RemoveEventListener(inputListener);
         if (options_.screenshot && !captured) {
             std::fprintf(stderr, "popshop: frame %ld was never reached; no screenshot written\n", CaptureFrame());
             exitCode = 1;
