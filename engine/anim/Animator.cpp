@@ -165,6 +165,7 @@ void Animator::Switch(int layerIndex, int state, float normalizedTime) {
     l.time = normalizedTime * StateLength(layerIndex);
     l.entered = true;
     l.fresh = true;
+    ++l.switches;
     Announce(layerIndex, 0);
 }
 
@@ -235,9 +236,11 @@ bool Animator::TryTransitions(int layerIndex) {
 
 // --- the update -------------------------------------------------------------------------------
 
-void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeStart) {
+bool Animator::FireEvents(int layerIndex, const AnimationClip& clip, float from, float to, bool includeStart) {
     const float length = clip.length();
-    if (clip.events().empty() || to < from) return;
+    if (clip.events().empty() || to < from) return true;
+    const AnimatorControllerPtr keep = controller_;
+    const unsigned switches = layers_[std::size_t(layerIndex)].switches;
     // Each pass over the clip that [from, to] touches; times inside a pass are clip times.
     auto fireRange = [&](float a, float b, bool inclusive) {
         for (const AnimationEvent& e : clip.events()) {
@@ -248,22 +251,22 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to, bool 
             if (!handled)
                 Log::Warning(fmt::format("animation event {} of {} on {} has no receiver", e.functionName, clip.name(),
                                          name()));
-            if (!isActiveAndEnabled()) return false;  // an event switched the animator off
+            // An event may switch the animator off, swap its controller or play another state.
+            if (!isActiveAndEnabled() || controller_ != keep || layers_[std::size_t(layerIndex)].switches != switches)
+                return false;
         }
         return true;
     };
-    if (!clip.isLooping() || length <= 0.f) {
-        fireRange(from, std::min(to, std::max(length, 0.f)), includeStart);
-        return;
-    }
+    if (!clip.isLooping() || length <= 0.f) return fireRange(from, std::min(to, std::max(length, 0.f)), includeStart);
     int firstPass = static_cast<int>(std::floor(from / length));
     int lastPass = static_cast<int>(std::floor(to / length));
     for (int pass = firstPass; pass <= lastPass; ++pass) {
         float a = std::max(from - float(pass) * length, 0.f);
         float b = std::min(to - float(pass) * length, length);
         bool inclusive = pass == firstPass ? includeStart : true;
-        if (!fireRange(a, b, inclusive)) return;
+        if (!fireRange(a, b, inclusive)) return false;
     }
+    return true;
 }
 
 void Animator::Update(float seconds) {
@@ -279,8 +282,10 @@ void Animator::Update(float seconds) {
         const AnimatorState& state = *controller_->layer(li).states()[std::size_t(l.state)];
         const float from = l.time;
         l.time += seconds * speed_ * state.speed();
-        if (state.motion()) FireEvents(*state.motion(), from, l.time, l.fresh);
-        if (controller_ != keep || !isActiveAndEnabled()) return;
+        if (state.motion() && !FireEvents(li, *state.motion(), from, l.time, l.fresh)) {
+            if (controller_ != keep || !isActiveAndEnabled()) return;
+            continue;  // an event played another state: it starts fresh at the next update
+        }
         l.fresh = false;
         TryTransitions(li);
         const AnimatorState& now = *controller_->layer(li).states()[std::size_t(l.state)];

@@ -117,6 +117,7 @@ private:
         float time = 0.f;      // seconds into the state, speed applied
         bool entered = false;  // the state's enter has been announced
         bool fresh = true;     // not updated since it started: events at its start time still fire
+        unsigned switches = 0; // counts state changes, so an update sees one made by an event
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
     };
     ParameterValue* Find(int id, const char* what);
@@ -127,7 +128,8 @@ private:
     void ConsumeTriggers(const AnimatorStateTransition& t);
     bool TryTransitions(int layerIndex);
     void Switch(int layerIndex, int state, float normalizedTime);
-    void FireEvents(const AnimationClip& clip, float from, float to, bool includeStart);
+    // False when an event switched the animator off or moved the layer to another state.
+    bool FireEvents(int layerIndex, const AnimationClip& clip, float from, float to, bool includeStart);
     void Announce(int layerIndex, int which);  // 0 enter, 1 update, 2 exit
 
     AnimatorControllerPtr controller_;

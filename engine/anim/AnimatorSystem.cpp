@@ -2,9 +2,13 @@
 #include "engine/anim/AnimatorSystem.h"
 
 #include <algorithm>
+#include <exception>
+
+#include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeService.h"
+#include "engine/base/Log.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 
@@ -26,9 +30,15 @@ void AnimatorSystem::Remove(Animator& animator) { std::erase(animators_, &animat
 
 void AnimatorSystem::UpdateAll(float scaledDelta, float unscaledDelta) {
     std::vector<Animator*> live = animators_;  // events may disable or destroy animators
-    for (Animator* a : live)
-        if (std::find(animators_.begin(), animators_.end(), a) != animators_.end())
+    for (Animator* a : live) {
+        if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) continue;
+        try {
             a->Update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
+        } catch (const std::exception& e) {
+            // A failing event receiver or behaviour costs its own animator this frame, not the others.
+            Log::Error(fmt::format("animator on {}: {}", a->name(), e.what()));
+        }
+    }
 }
 
 }  // namespace engine

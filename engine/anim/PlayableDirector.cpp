@@ -24,7 +24,8 @@ void PlayableDirector::Play() {
     if (!asset_) return;
     if (graph_.empty()) {
         for (const auto& track : asset_->tracks())
-            for (const TimelineClip& clip : track->clips()) graph_.push_back({&clip, clip.asset->CreatePlayable(gameObject())});
+            for (const TimelineClip& clip : track->clips())
+                graph_.push_back({&clip, clip.asset->CreatePlayable(gameObject())});
         for (Live& live : graph_) live.behaviour->OnGraphStart();
     }
     playing_ = true;

@@ -114,6 +114,8 @@ AudioClipPtr SoundLibrary::MakeClip(std::string_view path) {
 }
 
 AudioClipPtr SoundLibrary::Load(std::string_view path) {
+    // A folder with no file name (a trigger whose file name was left empty) is simply no clip.
+    if (path.empty() || path.back() == '/') return nullptr;
     try {
         Resources::CheckPath(path);
     } catch (const ResourcePathError& e) {

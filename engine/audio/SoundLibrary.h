@@ -2,7 +2,8 @@
 // that path under the resource root wins; otherwise the synthesized catalogue (every *.json in
 // <root>/sounds/, an object of path -> recipe) is rendered the first time the path is asked for.
 // Folder names match without regard to case ("Sounds/VOICE/" is "Sounds/Voice/"); file names
-// match exactly. A missing clip is null; a refused path (".." and the like) is null with an error.
+// match exactly. A missing clip is null (a bare folder path too); a refused path (".." and the
+// like) is null with an error.
 #pragma once
 
 #include <filesystem>

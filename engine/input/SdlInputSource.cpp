@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/SdlRenderBackend.h"
+
 namespace engine {
 
 namespace {
@@ -22,11 +24,14 @@ KeyCode ToKey(SDL_Keycode key) {
 }
 }  // namespace
 
-SdlInputSource::SdlInputSource(FrameSize frameSize) : frameSize_(std::move(frameSize)) {}
+SdlInputSource::SdlInputSource(render::SdlRenderBackend& window)
+    : window_(window), listener_(render::SdlRenderBackend::AddEventListener([this](const SDL_Event& e) { HandleEvent(e); })) {}
 
-Vector2 SdlInputSource::FromWindow(float x, float y) const {
-    Vector2 size = frameSize_ ? frameSize_() : Vector2{};
-    return {x, size.y - y};
+SdlInputSource::~SdlInputSource() { render::SdlRenderBackend::RemoveEventListener(listener_); }
+
+Vector2 SdlInputSource::ToScreen(float windowX, float windowY) const {
+    Vector2 frame = window_.WindowToFrame({windowX, windowY});
+    return {frame.x, static_cast<float>(window_.frameHeight()) - frame.y};
 }
 
 bool SdlInputSource::HandleEvent(const SDL_Event& e) {
@@ -35,18 +40,20 @@ bool SdlInputSource::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return false;
         pending_.push_back(e.type == SDL_MOUSEBUTTONDOWN
-                               ? InputEvent::PointerDown(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)))
-                               : InputEvent::PointerUp(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
+                               ? InputEvent::PointerDown(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)))
+                               : InputEvent::PointerUp(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))));
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-        pending_.push_back(InputEvent::PointerMove(FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+        pending_.push_back(InputEvent::PointerMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        Vector2 size = frameSize_ ? frameSize_() : Vector2{};
-        Vector2 p = FromWindow(e.tfinger.x * size.x, e.tfinger.y * size.y);
+        // Finger positions are fractions of the window.
+        int ww = window_.frameWidth(), wh = window_.frameHeight();
+        if (SDL_Window* w = SDL_GetWindowFromID(e.tfinger.windowID)) SDL_GetWindowSize(w, &ww, &wh);
+        Vector2 p = ToScreen(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh));
         long long id = static_cast<long long>(e.tfinger.fingerId);
         if (e.type == SDL_FINGERDOWN) {
             if (finger_ != -1) return true;  // one finger only

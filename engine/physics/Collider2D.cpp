@@ -71,7 +71,8 @@ void Collider2D::OnEnable() {
         ownBody_ = world.CreateBody(transform(), def);
         hostBody_ = ownBody_;
     }
-    for (auto& shape : MakeShapes(ScaleOf(transform()))) {
+    builtScale_ = ScaleOf(transform());
+    for (auto& shape : MakeShapes(builtScale_)) {
         Place(*shape, relative);
         b2FixtureDef def;
         def.shape = shape.get();
@@ -102,6 +103,8 @@ void Collider2D::OnDisable() {
     ownBody_ = nullptr;
     hostBody_ = nullptr;
 }
+
+bool Collider2D::ScaleChanged() const { return registered_ && !(ScaleOf(transform()) == builtScale_); }
 
 void Collider2D::Rebuild() {
     if (!registered_) return;

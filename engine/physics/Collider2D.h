@@ -62,6 +62,7 @@ protected:
     virtual std::vector<std::unique_ptr<b2Shape>> MakeShapes(Vector2 scale) const = 0;
     // Rebuilds the shape after a setting changed.
     void Rebuild();
+    bool ScaleChanged() const;  // the object was scaled since the shapes were made
 
 private:
     friend class PhysicsWorld2D;
@@ -79,6 +80,7 @@ private:
     b2Body* hostBody_ = nullptr; // the body the fixtures hang on
     bool registered_ = false;
     std::uint64_t joinOrder_ = 0;  // when it last joined the world: orders callbacks and queries
+    Vector2 builtScale_;           // the object's scale the shapes were made for
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // more than 8 points) are cut into triangles by ear clipping.
 #include "engine/physics/Colliders2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <box2d/box2d.h>
@@ -33,10 +35,26 @@ bool InTriangle(b2Vec2 p, b2Vec2 a, b2Vec2 b, b2Vec2 c) {
     return Cross(a, b, p) >= 0.f && Cross(b, c, p) >= 0.f && Cross(c, a, p) >= 0.f;
 }
 
-std::unique_ptr<b2Shape> Polygon(const b2Vec2* pts, int count) {
+// Box2D aborts on a polygon whose points weld into fewer than three or that has no area (a
+// collider scaled to nothing); such a piece is left out instead.
+bool BoxTwoCanTake(const b2Vec2* pts, int count) {
+    const float weld = 0.5f * b2_linearSlop;
+    int distinct = 0;
+    for (int i = 0; i < count; ++i) {
+        bool unique = true;
+        for (int j = 0; j < i && unique; ++j) unique = b2DistanceSquared(pts[i], pts[j]) > weld * weld;
+        distinct += unique;
+    }
+    float area = 0.f;
+    for (int i = 0; i < count; ++i) area += b2Cross(pts[i], pts[(i + 1) % count]);
+    return distinct >= 3 && 0.5f * std::fabs(area) > 1e-5f;
+}
+
+void AddPolygon(std::vector<std::unique_ptr<b2Shape>>& shapes, const b2Vec2* pts, int count) {
+    if (!BoxTwoCanTake(pts, count)) return;
     auto shape = std::make_unique<b2PolygonShape>();
     shape->Set(pts, count);
-    return shape;
+    shapes.push_back(std::move(shape));
 }
 
 // Counter-clockwise points -> triangles (ear clipping; slivers are skipped).
@@ -51,16 +69,14 @@ std::vector<std::unique_ptr<b2Shape>> Triangulate(std::vector<b2Vec2> pts) {
             for (const b2Vec2& p : pts)
                 if (&p != &pts[i] && p != a && p != c && InTriangle(p, a, b, c)) ear = false;
             if (!ear) continue;
-            if (Cross(a, b, c) > 1e-6f) {
-                b2Vec2 tri[3] = {a, b, c};
-                shapes.push_back(Polygon(tri, 3));
-            }
+            b2Vec2 tri[3] = {a, b, c};
+            AddPolygon(shapes, tri, 3);
             pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(i));
             clipped = true;
         }
         if (!clipped) break;  // self-crossing outline: keep what was cut
     }
-    if (pts.size() == 3 && Cross(pts[0], pts[1], pts[2]) > 1e-6f) shapes.push_back(Polygon(pts.data(), 3));
+    if (pts.size() == 3) AddPolygon(shapes, pts.data(), 3);
     return shapes;
 }
 
@@ -73,11 +89,11 @@ void BoxCollider2D::SetSize(Vector2 size) {
 }
 
 std::vector<std::unique_ptr<b2Shape>> BoxCollider2D::MakeShapes(Vector2 scale) const {
-    auto box = std::make_unique<b2PolygonShape>();
-    box->SetAsBox(size_.x * 0.5f * scale.x, size_.y * 0.5f * scale.y,
-                  b2Vec2(offset().x * scale.x, offset().y * scale.y), 0.f);
+    const float hx = size_.x * 0.5f * scale.x, hy = size_.y * 0.5f * scale.y;
+    const float cx = offset().x * scale.x, cy = offset().y * scale.y;
+    const b2Vec2 corners[4] = {{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}};
     std::vector<std::unique_ptr<b2Shape>> shapes;
-    shapes.push_back(std::move(box));
+    AddPolygon(shapes, corners, 4);
     return shapes;
 }
 
@@ -88,10 +104,12 @@ void CircleCollider2D::SetRadius(float radius) {
 }
 
 std::vector<std::unique_ptr<b2Shape>> CircleCollider2D::MakeShapes(Vector2 scale) const {
-    auto circle = std::make_unique<b2CircleShape>();
-    circle->m_radius = radius_ * std::max(scale.x, scale.y);
-    circle->m_p.Set(offset().x * scale.x, offset().y * scale.y);
     std::vector<std::unique_ptr<b2Shape>> shapes;
+    const float radius = radius_ * std::max(scale.x, scale.y);
+    if (radius < b2_linearSlop) return shapes;  // scaled to nothing
+    auto circle = std::make_unique<b2CircleShape>();
+    circle->m_radius = radius;
+    circle->m_p.Set(offset().x * scale.x, offset().y * scale.y);
     shapes.push_back(std::move(circle));
     return shapes;
 }
@@ -108,7 +126,7 @@ std::vector<std::unique_ptr<b2Shape>> PolygonCollider2D::MakeShapes(Vector2 scal
     if (SignedArea(pts) < 0.f) std::reverse(pts.begin(), pts.end());
     if (pts.size() <= b2_maxPolygonVertices && IsConvex(pts)) {
         std::vector<std::unique_ptr<b2Shape>> shapes;
-        if (SignedArea(pts) > 1e-6f) shapes.push_back(Polygon(pts.data(), static_cast<int>(pts.size())));
+        AddPolygon(shapes, pts.data(), static_cast<int>(pts.size()));
         return shapes;
     }
     return Triangulate(std::move(pts));
@@ -124,7 +142,7 @@ std::vector<std::unique_ptr<b2Shape>> EdgeCollider2D::MakeShapes(Vector2 scale) 
     std::vector<std::unique_ptr<b2Shape>> shapes;
     for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
         b2Vec2 a = Scaled(points_[i], offset(), scale), b = Scaled(points_[i + 1], offset(), scale);
-        if (b2DistanceSquared(a, b) < 1e-10f) continue;
+        if (b2DistanceSquared(a, b) < b2_linearSlop * b2_linearSlop) continue;
         auto edge = std::make_unique<b2EdgeShape>();
         edge->SetTwoSided(a, b);
         shapes.push_back(std::move(edge));

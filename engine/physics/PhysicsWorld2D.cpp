@@ -92,6 +92,11 @@ void PhysicsWorld2D::SetLayersCollide(int a, int b, bool collide) {
 }
 
 void PhysicsWorld2D::SyncTransforms() {
+    // Scaled objects get shapes of their new size (a pickup shrunk to nothing has none).
+    std::vector<Collider2D*> rescaled;
+    for (Collider2D* c : colliders_)
+        if (c->ScaleChanged()) rescaled.push_back(c);
+    for (Collider2D* c : rescaled) c->Rebuild();
     for (BodyLink& link : links_) {
         Vector3 p = link.transform->position();
         float angle = AngleOf(*link.transform);

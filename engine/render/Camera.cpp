@@ -6,18 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LiveList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
-
-namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-std::uint64_t nextCreationIndex = 1;
-}  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int) {
     if (width < 1 || height < 1) throw std::invalid_argument("RenderTexture: sizes must be at least 1");
@@ -25,12 +18,9 @@ RenderTexture::RenderTexture(int width, int height, int) {
     texture_->SetName("RenderTexture");
 }
 
-Camera::Camera() : creationIndex_(nextCreationIndex++) { Registry().push_back(this); }
+Camera::Camera() : creationIndex_(render::LiveList<Camera>::Join(this)) {}
 
-Camera::~Camera() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+Camera::~Camera() { render::LiveList<Camera>::Leave(this); }
 
 Vector2 Camera::targetSize() const {
     if (targetTexture) return {static_cast<float>(targetTexture->width()), static_cast<float>(targetTexture->height())};
@@ -82,14 +72,14 @@ void Camera::Render() {
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : Registry())
+    for (Camera* camera : render::LiveList<Camera>::items())
         if (camera->isActiveAndEnabled() && camera->CompareTag("MainCamera") && !camera->IsDestroying()) return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* camera : Registry())
+    for (Camera* camera : render::LiveList<Camera>::items())
         if (camera->isActiveAndEnabled() && !camera->IsDestroying()) cameras.push_back(camera);
     return cameras;
 }

@@ -16,6 +16,15 @@ namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
+// A glow drawn around the objects on some layers, after the camera has drawn its picture: their
+// shapes are drawn into a mask, blurred on the CPU and laid over the picture in one colour.
+struct CameraOutline {
+    std::uint32_t layerMask = 0;  // no layers: off
+    Color color = Color::white();
+    float width = 1.f;            // blur radius: width x frame height / 1920 pixels
+    float cutOut = 0.f;           // 0..1: how much of the glow over the objects themselves goes
+};
+
 class Camera : public Component {
 public:
     Camera();
@@ -30,6 +39,7 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;  // Skybox clears like SolidColor
     float nearClipPlane = 0.3f, farClipPlane = 1000.f;
     RenderTexturePtr targetTexture;
+    CameraOutline outline;  // drawn for cameras that draw to the screen
 
     // The viewport in pixels (origin bottom-left) and its size.
     Rect pixelRect() const;

@@ -2,11 +2,13 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/HaloCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -106,35 +108,70 @@ void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
             bool whole = viewport == render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
             backend_.Clear(camera.backgroundColor, whole ? std::nullopt : std::optional(viewport));
         }
-        std::vector<Renderer*> renderers;
-        for (Renderer* renderer : Renderer::All())
-            if (renderer->isActiveAndEnabled() && !renderer->IsDestroying() &&
-                (camera.cullingMask & (1u << (renderer->gameObject().layer() & 31))))
-                renderers.push_back(renderer);
-        std::vector<std::pair<float, Renderer*>> sorted;
-        sorted.reserve(renderers.size());
-        for (Renderer* renderer : renderers) sorted.emplace_back(renderer->SortDepth(), renderer);
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-            const Renderer& x = *a.second;
-            const Renderer& y = *b.second;
-            if (x.sortingLayerValue() != y.sortingLayerValue()) return x.sortingLayerValue() < y.sortingLayerValue();
-            if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-            if (a.first != b.first) return a.first > b.first;  // farther first
-            return x.creationIndex() < y.creationIndex();
-        });
-
         list_.Clear();
         RenderContext context{list_, camera, camera.transform().position(),
                               Quaternion::Inverse(camera.transform().rotation()),
                               {camera.orthographicSize * camera.aspect(), camera.orthographicSize}, viewport};
         bool clip = viewport != render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
         if (clip) list_.PushClipRect(viewport);
-        for (auto& [depth, renderer] : sorted) renderer->Collect(context);
+        CollectRenderers(camera.cullingMask, context);
         DrawOverlays(list_, {static_cast<int>(size.x), static_cast<int>(size.y), &camera, viewport}, &camera);
         if (clip) list_.PopClipRect();
         backend_.Draw(list_);
+        if (camera.outline.layerMask && camera.outline.width > 0.f && !intoTarget) DrawOutline(camera, context);
     }
     if (intoTarget) backend_.EndTarget();
+}
+
+void RenderSystem::CollectRenderers(std::uint32_t layerMask, RenderContext& context) {
+    std::vector<std::pair<float, Renderer*>> sorted;
+    for (Renderer* renderer : Renderer::All())
+        if (renderer->isActiveAndEnabled() && !renderer->IsDestroying() &&
+            (layerMask & (1u << (renderer->gameObject().layer() & 31))))
+            sorted.emplace_back(renderer->SortDepth(), renderer);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+        const Renderer& x = *a.second;
+        const Renderer& y = *b.second;
+        if (x.sortingLayerValue() != y.sortingLayerValue()) return x.sortingLayerValue() < y.sortingLayerValue();
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
+        if (a.first != b.first) return a.first > b.first;  // farther first
+        return x.creationIndex() < y.creationIndex();
+    });
+    for (auto& [depth, renderer] : sorted) renderer->Collect(context);
+}
+
+void RenderSystem::DrawOutline(Camera& camera, RenderContext& context) {
+    const CameraOutline& outline = camera.outline;
+    int w = backend_.frameWidth(), h = backend_.frameHeight();
+    if (!outlineMask_ || outlineMask_->width() != w || outlineMask_->height() != h)
+        outlineMask_ = std::make_shared<Texture2D>(w, h);
+    // The objects' shapes, drawn as they are into a clear mask.
+    outlineList_.Clear();
+    RenderContext maskContext{outlineList_, camera, context.cameraPosition, context.inverseCameraRotation,
+                              context.halfExtent, context.viewport};
+    CollectRenderers(camera.cullingMask & outline.layerMask, maskContext);
+    backend_.BeginTarget(*outlineMask_);
+    backend_.Clear(Color::clear());
+    backend_.Draw(outlineList_);
+    backend_.EndTarget();
+
+    int radius = std::max(1, static_cast<int>(std::lround(outline.width * static_cast<float>(h) / 1920.f)));
+    render::Image glow = render::BlurAlpha(outlineMask_->pixels(), radius);
+    render::Rgba8 c = render::ToRgba8(outline.color);
+    const auto& mask = outlineMask_->pixels().pixels();
+    auto& pixels = glow.pixels();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        float a = Mathf::Clamp01(pixels[i].a / 255.f * 2.f) * outline.color.a;
+        a *= 1.f - Mathf::Clamp01(outline.cutOut) * (mask[i].a / 255.f);
+        pixels[i] = {c.r, c.g, c.b, static_cast<std::uint8_t>(std::lround(a * 255.f))};
+    }
+    if (!outlineGlow_) outlineGlow_ = std::make_shared<Texture2D>(1, 1);
+    outlineGlow_->SetPixels(std::move(glow));
+    outlineList_.Clear();
+    outlineList_.PushClipRect(context.viewport);
+    outlineList_.AddRect(outlineGlow_.get(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 1, 1}, Color::white());
+    outlineList_.PopClipRect();
+    backend_.Draw(outlineList_);
 }
 
 render::Image RenderSystem::CaptureFrame() { return backend_.ReadPixels(); }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Handle.h"
@@ -23,6 +24,7 @@
 namespace engine {
 
 class Runtime;
+struct RenderContext;
 
 struct OverlayId {
     std::uint64_t value = 0;
@@ -63,9 +65,10 @@ public:
     static void SetOverlayOrder(OverlayId id, int sortOrder);
     static void RemoveOverlay(OverlayId id);
 
-    // Drawn over everything in the next rendered frame (in target pixels, y down), then dropped.
+    // Drawn over everything in the next drawn frame (in target pixels, y down), then dropped.
     static void DrawOnScreen(const render::DrawList& list);
-    // Stretches a texture over a screen rectangle (pixels, y down) in the next frame.
+    // Stretches a texture over a screen rectangle (pixels, y down) in the next drawn frame: the
+    // current one when asked before the Render phase (Update, LateUpdate), else the one after.
     static void DrawTexture(Rect screenRect, const TexturePtr& texture, Color color = Color::white());
     // A colour laid over the finished frame each frame while its alpha is above 0.
     static void SetScreenTint(Color color);
@@ -73,13 +76,16 @@ public:
 
 private:
     void DrawCameraInto(Camera& camera, bool intoTarget);
+    void CollectRenderers(std::uint32_t layerMask, RenderContext& context);
+    void DrawOutline(Camera& camera, RenderContext& context);
 
     render::RenderBackend& backend_;
     Runtime* runtime_;
     RenderSystem* previous_;
     SystemId inputSystem_, renderSystem_;
     int framesRendered_ = 0;
-    render::DrawList list_;
+    render::DrawList list_, outlineList_;
+    std::shared_ptr<Texture2D> outlineMask_, outlineGlow_;
 };
 
 }  // namespace engine

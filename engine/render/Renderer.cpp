@@ -5,17 +5,13 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/LiveList.h"
 #include "engine/render/HaloCache.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
 
 namespace {
-std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
-}
-std::uint64_t nextCreationIndex = 1;
 
 render::BlendMode BlendOf(RenderMode mode) {
     switch (mode) {
@@ -42,16 +38,12 @@ Vector2 RenderContext::ToPixels(Vector3 world) const {
     return {viewport.x + nx * viewport.width, viewport.y + (1.f - ny) * viewport.height};
 }
 
-Renderer::Renderer() : materials_{std::make_shared<Material>()}, ownCopy_{false}, creationIndex_(nextCreationIndex++) {
-    Registry().push_back(this);
-}
+Renderer::Renderer()
+    : materials_{std::make_shared<Material>()}, ownCopy_{false}, creationIndex_(render::LiveList<Renderer>::Join(this)) {}
 
-Renderer::~Renderer() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
-}
+Renderer::~Renderer() { render::LiveList<Renderer>::Leave(this); }
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() { return render::LiveList<Renderer>::items(); }
 
 void Renderer::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -51,6 +52,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, in
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) Fail("SDL renderer");
+    SDL_RendererInfo info;
+    backend->software_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     backend->CreateFrameTexture();
     EventListeners().activeWindow = backend.get();
     return backend;
@@ -65,6 +68,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateHeadless(int width, in
     if (!backend->surface_) Fail("SDL surface");
     backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
     if (!backend->renderer_) Fail("SDL software renderer");
+    backend->software_ = true;
     backend->CreateFrameTexture();
     return backend;
 }
@@ -75,7 +79,10 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 void SdlRenderBackend::CreateFrameTexture() {
@@ -168,9 +175,85 @@ void SdlRenderBackend::Draw(const DrawList& list) {
             indices = clippedIndices_;
         }
         if (indices.empty()) continue;
+        if (software_) {
+            // The software rasteriser leaves hairline gaps between triangles that meet on a
+            // fractional edge (a sliced sprite's seams); whole-pixel corners close them.
+            snapped_.assign(vertices->begin(), vertices->end());
+            for (Vertex& v : snapped_) v.position = {std::round(v.position.x), std::round(v.position.y)};
+            vertices = &snapped_;
+        }
+        if (software_) {
+            DrawSoftware(texture, command.texture ? *command.texture : *white_, *vertices, indices);
+            continue;
+        }
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices->data()),
                            static_cast<int>(vertices->size()), indices.data(), static_cast<int>(indices.size()));
     }
+}
+
+namespace {
+// The quad's source rectangle and flips when the six indices at `i` make an upright rectangle
+// of one colour (as DrawList::AddQuad writes them), else nothing.
+struct Blit {
+    SDL_Rect source;
+    SDL_FRect target;
+    SDL_RendererFlip flip;
+    Rgba8 color;
+};
+
+std::optional<Blit> AsBlit(const std::vector<Vertex>& v, std::span<const int> indices, std::size_t i, int tw, int th) {
+    const int* q = indices.data() + i;
+    int a = q[0];
+    if (q[1] != a + 1 || q[2] != a + 2 || q[3] != a || q[4] != a + 2 || q[5] != a + 3) return std::nullopt;
+    const Vertex &tl = v[a], &tr = v[a + 1], &br = v[a + 2], &bl = v[a + 3];
+    if (tl.position.y != tr.position.y || bl.position.y != br.position.y || tl.position.x != bl.position.x ||
+        tr.position.x != br.position.x || tl.uv.y != tr.uv.y || bl.uv.y != br.uv.y || tl.uv.x != bl.uv.x ||
+        tr.uv.x != br.uv.x || !(tl.color == tr.color && tl.color == br.color && tl.color == bl.color))
+        return std::nullopt;
+    if (tr.position.x <= tl.position.x || bl.position.y <= tl.position.y) return std::nullopt;  // mirrored on screen
+    float u0 = std::min(tl.uv.x, tr.uv.x), u1 = std::max(tl.uv.x, tr.uv.x);
+    float v0 = std::min(tl.uv.y, bl.uv.y), v1 = std::max(tl.uv.y, bl.uv.y);
+    if (u0 < 0.f || v0 < 0.f || u1 > 1.f || v1 > 1.f) return std::nullopt;  // repeating uvs need triangles
+    int flip = (tl.uv.x > tr.uv.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.uv.y > bl.uv.y ? SDL_FLIP_VERTICAL : 0);
+    int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
+    Blit blit{{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx, static_cast<int>(std::lround(v1 * th)) - sy},
+              {tl.position.x, tl.position.y, tr.position.x - tl.position.x, bl.position.y - tl.position.y},
+              static_cast<SDL_RendererFlip>(flip), tl.color};
+    if (blit.source.w <= 0 || blit.source.h <= 0) return std::nullopt;
+    return blit;
+}
+}  // namespace
+
+void SdlRenderBackend::DrawSoftware(SDL_Texture* texture, const Texture2D& source, const std::vector<Vertex>& vertices,
+                                    std::span<const int> indices) {
+    // Upright rectangles go through the software blitter, many times faster than its triangle
+    // filler; everything else (turned, clipped into polygons, ribbons, meshes) as triangles.
+    pendingIndices_.clear();
+    auto flush = [&] {
+        if (pendingIndices_.empty()) return;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), pendingIndices_.data(), static_cast<int>(pendingIndices_.size()));
+        pendingIndices_.clear();
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        std::optional<Blit> blit =
+            i + 5 < indices.size() ? AsBlit(vertices, indices, i, source.width(), source.height()) : std::nullopt;
+        if (!blit) {
+            pendingIndices_.insert(pendingIndices_.end(), indices.begin() + i, indices.begin() + i + 3);
+            continue;
+        }
+        flush();
+        SDL_SetTextureColorMod(texture, blit->color.r, blit->color.g, blit->color.b);
+        SDL_SetTextureAlphaMod(texture, blit->color.a);
+        if (blit->flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer_, texture, &blit->source, &blit->target);  // the blitter's quickest path
+        else
+            SDL_RenderCopyExF(renderer_, texture, &blit->source, &blit->target, 0.0, nullptr, blit->flip);
+        i += 3;  // both triangles of the quad
+    }
+    flush();
 }
 
 void SdlRenderBackend::BeginTarget(Texture2D& target) {
@@ -201,13 +284,18 @@ Image SdlRenderBackend::ReadPixels(std::optional<PixelRect> area) {
     return image;
 }
 
+PixelRect SdlRenderBackend::Letterbox(int outW, int outH, int frameW, int frameH) {
+    if (frameW <= 0 || frameH <= 0 || outW <= 0 || outH <= 0) return {0, 0, 0, 0};
+    float scale = std::min(static_cast<float>(outW) / frameW, static_cast<float>(outH) / frameH);
+    int w = static_cast<int>(std::lround(frameW * scale)), h = static_cast<int>(std::lround(frameH * scale));
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
 PixelRect SdlRenderBackend::FrameRectInWindow() const {
     if (!window_) return {0, 0, width_, height_};
     int ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_, &ww, &wh);
-    float scale = std::min(static_cast<float>(ww) / width_, static_cast<float>(wh) / height_);
-    int w = static_cast<int>(width_ * scale), h = static_cast<int>(height_ * scale);
-    return {(ww - w) / 2, (wh - h) / 2, w, h};
+    return Letterbox(ww, wh, width_, height_);
 }
 
 Vector2 SdlRenderBackend::WindowToFrame(Vector2 windowPoint) const {
@@ -249,16 +337,26 @@ void SdlRenderBackend::RemoveEventListener(int id) {
 
 SdlRenderBackend* SdlRenderBackend::ActiveWindow() { return EventListeners().activeWindow; }
 
+void SdlRenderBackend::Apply(WindowEvent event) {
+    switch (event) {
+        case WindowEvent::Minimized: Application::SetPaused(true); break;
+        case WindowEvent::Restored: Application::SetPaused(false); break;
+        case WindowEvent::FocusLost: Application::SetFocused(false); break;
+        case WindowEvent::FocusGained: Application::SetFocused(true); break;
+        case WindowEvent::CloseRequested: Application::Quit(); break;
+    }
+}
+
 void SdlRenderBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_QUIT) Apply(WindowEvent::CloseRequested);
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
-                case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: Apply(WindowEvent::Minimized); break;
+                case SDL_WINDOWEVENT_RESTORED: Apply(WindowEvent::Restored); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Apply(WindowEvent::FocusGained); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Apply(WindowEvent::FocusLost); break;
                 default: break;
             }
         }

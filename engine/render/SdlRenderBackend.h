@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,8 +24,18 @@ union SDL_Event;
 
 namespace engine::render {
 
+// What the window tells the game, apart from input.
+enum class WindowEvent { Minimized, Restored, FocusLost, FocusGained, CloseRequested };
+
 class SdlRenderBackend final : public RenderBackend {
 public:
+    // The game's answer to a window event: pause/resume (OnApplicationPause), focus
+    // (OnApplicationFocus), or a quit request. PumpEvents calls it; tests may too.
+    static void Apply(WindowEvent event);
+    // Where a frame of frameW x frameH is shown, scaled to fit and centred, in an output of
+    // outW x outH pixels.
+    static PixelRect Letterbox(int outW, int outH, int frameW, int frameH);
+
     // Throws std::runtime_error with SDL's reason when the window or renderer cannot be made.
     static std::unique_ptr<SdlRenderBackend> CreateWindowed(int width = 540, int height = 960,
                                                             const std::string& title = "popshop");
@@ -71,6 +82,8 @@ private:
     void CreateFrameTexture();
     void DropTextures();
     SDL_Texture* TextureFor(const Texture2D& texture);
+    void DrawSoftware(SDL_Texture* texture, const Texture2D& source, const std::vector<Vertex>& vertices,
+                      std::span<const int> indices);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless: the memory the software renderer draws into
@@ -83,6 +96,9 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::vector<Vertex> clippedVertices_;
     std::vector<int> clippedIndices_;
+    std::vector<Vertex> snapped_;
+    std::vector<int> pendingIndices_;
+    bool software_ = false;
 };
 
 }  // namespace engine::render

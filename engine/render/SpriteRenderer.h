@@ -17,7 +17,8 @@ public:
 
     Color color = Color::white();
     bool flipX = false, flipY = false;
-    // Sliced keeps the sprite's border unstretched over `size` (world units).
+    // Sliced (and Tiled, drawn the same way) keeps the sprite's border unstretched over `size`
+    // (world units).
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vector2 size{1.f, 1.f};
 

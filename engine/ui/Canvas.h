@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine::ui {
 
@@ -22,10 +24,10 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false;
-    // ScreenSpaceCamera: the camera the canvas is drawn in front of, at this distance. Its
-    // elements are laid out and hit-tested in screen pixels like an overlay canvas; the camera
-    // only decides which world sprites it is drawn over.
-    Handle<Component> worldCamera;
+    // ScreenSpaceCamera: the camera the canvas is drawn in front of (after its sprites), at
+    // this distance; the canvas fills the camera's viewport. Its elements are laid out and
+    // hit-tested in screen pixels like an overlay canvas's.
+    Handle<Camera> worldCamera;
     float planeDistance = 100.f;
 
     RectTransform& rectTransform() const;
@@ -36,7 +38,8 @@ public:
     int effectiveSortingOrder();
     float scaleFactor() const { return scaleFactor_; }
 
-    // Fits a root screen-space canvas to the screen when the screen or the scale changed.
+    // Fits a root screen-space canvas to the screen (or its camera's viewport) when that or
+    // the scale changed, and keeps its place in the renderer's overlays up to date.
     void UpdateScreenRect();
 
     // Enabled canvases, in the order they were enabled.
@@ -48,7 +51,12 @@ protected:
     void OnDisable() override;
 
 private:
-    Vector2 fittedScreen_;
+    void UpdateOverlay();
+
+    OverlayId overlay_;
+    int overlayOrder_ = 0;
+    Handle<Camera> overlayCamera_;
+    Rect fittedScreen_;
     float scaleFactor_ = 1.f;
     bool fitted_ = false;
 };

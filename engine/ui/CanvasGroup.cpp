@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -12,8 +13,8 @@ template <class Visit>
 void ForEachGroup(const Transform& from, Visit visit) {
     for (const Transform* t = &from; t; t = t->parent()) {
         bool stop = false;
-        for (auto* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (CanvasGroup* g : UiParts::Of(t->gameObject()).groups) {
+            if (g->IsDestroying() || !g->enabled()) continue;
             visit(*g);
             stop = stop || g->ignoreParentGroups;
         }

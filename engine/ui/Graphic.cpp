@@ -8,11 +8,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
 RectTransform& Graphic::rectTransform() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = UiParts::Of(gameObject()).rect;
     if (!rt) throw std::logic_error("a UI graphic needs a RectTransform on its object");
     return *rt;
 }
@@ -67,13 +68,11 @@ Color Graphic::drawColor() const {
 bool Graphic::Raycast(Vector2 screenPoint) const {
     bool ignoreParentGroups = false;
     for (const Transform* t = &transform(); t; ) {
-        bool continueUp = true;
-        for (auto& c : t->gameObject().components()) {
-            if (c->IsDestroying() || !c->enabled()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overrideSorting) continueUp = false;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
-            if (!filter) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        const UiParts& parts = UiParts::Of(t->gameObject());
+        bool continueUp = !(parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting);
+        for (const auto& [component, filter] : parts.filters) {
+            if (component->IsDestroying() || !component->enabled()) continue;
+            if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
                 if (ignoreParentGroups) continue;
                 if (group->ignoreParentGroups) ignoreParentGroups = true;
             }

@@ -30,6 +30,9 @@ public:
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+    // Sizes the rectangle to the sprite's pixels (at 100 pixels per unit, one canvas unit a
+    // pixel), its anchors drawn together; nothing without a sprite.
+    void SetNativeSize();
     // What is drawn: the override when there is one, else the sprite.
     const SpritePtr& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -27,7 +28,7 @@ void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(*this); }
 void LayoutGroup::CollectChildren() {
     rectChildren_.clear();
     for (Transform* child : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = UiParts::Of(child->gameObject()).rect;
         if (rt && rt->gameObject().activeInHierarchy() && !LayoutUtility::IsIgnored(*rt)) rectChildren_.push_back(rt);
     }
 }
@@ -41,7 +42,9 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    return axis == 0 ? HorizontalFraction(childAlignment) : 1.f - VerticalFraction(childAlignment);
+    // Alignments run upper-left, upper-centre, ... lower-right: column and row of a 3 x 3 grid.
+    int a = static_cast<int>(childAlignment);
+    return static_cast<float>(axis == 0 ? a % 3 : a / 3) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {

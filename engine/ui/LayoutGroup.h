@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextRasterizer.h"
 
 namespace engine::ui {
 

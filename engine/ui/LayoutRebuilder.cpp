@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -25,33 +26,36 @@ RebuildState& State() {
 }
 
 template <class T>
-std::vector<T*> Live(const RectTransform& rect) {
+std::vector<T*> Live(const std::vector<Part<T>>& parts) {
     std::vector<T*> found;
-    for (auto& c : rect.gameObject().components())
-        if (!c->IsDestroying() && c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    for (const auto& [component, as] : parts)
+        if (!component->IsDestroying() && component->isActiveAndEnabled()) found.push_back(as);
     return found;
 }
 
-bool HasGroup(const RectTransform& rect) { return !Live<LayoutGroup>(rect).empty(); }
+bool HasGroup(const RectTransform& rect) {
+    for (LayoutGroup* g : UiParts::Of(rect.gameObject()).layoutGroups)
+        if (!g->IsDestroying() && g->isActiveAndEnabled()) return true;
+    return false;
+}
 
 void Calculate(RectTransform& rect, int axis) {
-    auto elements = Live<ILayoutElement>(rect);
+    auto elements = Live(UiParts::Of(rect.gameObject()).layoutElements);
     if (elements.empty() && !HasGroup(rect)) return;
     for (Transform* child : rect.children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) Calculate(*c, axis);
+        if (auto* c = UiParts::Of(child->gameObject()).rect) Calculate(*c, axis);
     for (ILayoutElement* e : elements) axis == 0 ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
 }
 
 void Control(RectTransform& rect, int axis) {
-    auto controllers = Live<ILayoutController>(rect);
+    auto controllers = Live(UiParts::Of(rect.gameObject()).layoutControllers);
     if (controllers.empty()) return;
     // The object's own size first, then its groups place the children.
     std::stable_partition(controllers.begin(), controllers.end(),
                           [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
     for (ILayoutController* c : controllers) axis == 0 ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
     for (Transform* child : std::vector<Transform*>(rect.children()))
-        if (auto* c = dynamic_cast<RectTransform*>(child)) Control(*c, axis);
+        if (auto* c = UiParts::Of(child->gameObject()).rect) Control(*c, axis);
 }
 
 void Rebuild(RectTransform& root) {
@@ -91,6 +95,10 @@ void LayoutRebuilder::RebuildAll() {
 void LayoutRebuilder::RebuildIfStale() {
     auto& state = State();
     if (state.marked || state.builtFrame != Time::frameCount()) RebuildAll();
+}
+
+void LayoutRebuilder::RebuildIfMarked() {
+    if (State().marked) RebuildAll();
 }
 
 void LayoutRebuilder::Register(Component& controller) {

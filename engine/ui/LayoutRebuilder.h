@@ -23,6 +23,8 @@ public:
     // Rebuilds every layout root unless that already happened in this frame and nothing was
     // marked since.
     static void RebuildIfStale();
+    // Rebuilds every layout root when a rebuild was asked for since the last one.
+    static void RebuildIfMarked();
 
     // Layout controllers (groups and fitters) register while enabled.
     static void Register(Component& controller);

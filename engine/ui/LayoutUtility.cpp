@@ -6,6 +6,7 @@
 
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -14,10 +15,8 @@ template <class Read>
 float Property(const RectTransform& rect, Read read, float fallback) {
     float value = fallback;
     int best = std::numeric_limits<int>::min();
-    for (auto& c : rect.gameObject().components()) {
-        if (c->IsDestroying() || !c->enabled()) continue;
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e) continue;
+    for (const auto& [component, e] : UiParts::Of(rect.gameObject()).layoutElements) {
+        if (component->IsDestroying() || !component->enabled()) continue;
         int priority = e->layoutPriority();
         if (priority < best) continue;
         float v = read(*e);
@@ -50,9 +49,9 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 }
 
 bool LayoutUtility::IsIgnored(const RectTransform& rect) {
-    for (auto& c : rect.gameObject().components())
-        if (!c->IsDestroying() && c->enabled())
-            if (auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get()); i && i->ignoreLayout()) return true;
+    for (const auto& part : UiParts::Of(rect.gameObject()).ignorers)
+        if (!part.component->IsDestroying() && part.component->enabled())
+            if (auto* i = dynamic_cast<const ILayoutIgnorer*>(part.component); i && i->ignoreLayout()) return true;
     return false;
 }
 

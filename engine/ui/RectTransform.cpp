@@ -17,15 +17,22 @@ void Collect(RectTransform& rt, std::vector<std::pair<RectTransform*, Vector2>>&
 }
 }  // namespace
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const {
+    const Transform* p = parent();
+    if (p != seenParent_) {
+        seenParent_ = p;
+        seenParentRect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(p));
+    }
+    return seenParentRect_;
+}
 
 Rect RectTransform::parentRect() const {
     if (auto* p = parentRectTransform()) return p->rect();
     return {};
 }
 
-Rect RectTransform::rect() const {
-    Vector2 size = Mul(parentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::RectInParent(Rect parent) const {
+    Vector2 size = Mul(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -44,7 +51,9 @@ Vector3 RectTransform::anchoredPosition3D() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Vector2 p = AnchorReference() + v;
-    SetLocalPosition({p.x, p.y, localPosition().z});
+    Vector3 now = localPosition();
+    if (p.x == now.x && p.y == now.y) return;
+    SetLocalPosition({p.x, p.y, now.z});
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
@@ -60,15 +69,19 @@ void RectTransform::Reshape(Change change) {
     for (auto& [rt, anchored] : kept) rt->SetAnchoredPosition(anchored);
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { Reshape([&] { anchorMin_ = v; }); }
-void RectTransform::SetAnchorMax(Vector2 v) { Reshape([&] { anchorMax_ = v; }); }
+void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, anchorMax_); }
+void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(anchorMin_, v); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     Reshape([&] {
         anchorMin_ = min;
         anchorMax_ = max;
     });
 }
-void RectTransform::SetPivot(Vector2 v) { Reshape([&] { pivot_ = v; }); }
+void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
+    Reshape([&] { pivot_ = v; });
+}
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     if (v == sizeDelta_) return;

@@ -42,7 +42,10 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // The rectangle in local space (its origin is the pivot).
-    Rect rect() const;
+    Rect rect() const { return RectInParent(parentRect()); }
+    // The same, given the parent's rectangle (for walks that already know it).
+    Rect RectInParent(Rect parent) const;
+    Matrix4x4 localMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation(), localScale()); }
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
@@ -55,6 +58,9 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    // The parent seen last and what it was, so the walk up the rectangles stays cheap.
+    mutable const Transform* seenParent_ = nullptr;
+    mutable RectTransform* seenParentRect_ = nullptr;
     // Runs a change that may move the rectangle's edges, keeping the anchored positions of
     // this rectangle and of every rectangle below it.
     template <class Change>

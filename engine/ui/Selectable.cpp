@@ -59,6 +59,7 @@ void Selectable::EvaluateAndTransition(bool instant) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();  // a graphic added after the control
     Color tint;
     SpritePtr sprite;
     switch (state) {

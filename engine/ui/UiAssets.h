@@ -1,17 +1,13 @@
 // The pictures UI graphics draw: sprites (a rectangle of a texture, with the border a sliced
-// image keeps) and raw textures, both shared values made by the renderer's art catalogue.
+// image keeps) and raw textures, the renderer's shared values.
 #pragma once
 
-#include <memory>
-
-namespace engine {
-struct Sprite;
-class Texture2D;
-}  // namespace engine
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine::ui {
 
-using SpritePtr = std::shared_ptr<Sprite>;
-using TexturePtr = std::shared_ptr<Texture2D>;
+using engine::SpritePtr;
+using engine::TexturePtr;
 
 }  // namespace engine::ui

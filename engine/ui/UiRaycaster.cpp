@@ -1,11 +1,14 @@
 // UI raycaster: a walk over each canvas in draw order.
 #include "engine/ui/UiRaycaster.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine::ui {
 
@@ -18,18 +21,24 @@ struct Walk {
     std::vector<RaycastResult>* results;
     const Raycaster* module;
 
-    void Visit(Transform& t, int sortingOrder) {
+    // World matrix and rectangle come down from the parent, so each object is worked out once.
+    void Visit(Transform& t, int sortingOrder, const Matrix4x4& parentWorld, Rect parentRect) {
         GameObject& object = t.gameObject();
         if (!object.activeInHierarchy()) return;
-        if (auto* nested = object.GetComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting)
+        const UiParts& parts = UiParts::Of(object);
+        RectTransform* rt = parts.rect;
+        const Matrix4x4 world = parentWorld * (rt ? rt->localMatrix() : Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
+        const Rect r = rt ? rt->RectInParent(parentRect) : Rect{};
+        int inside = -1;  // worked out for the first graphic that asks
+        if (Canvas* nested = parts.canvas; nested && nested->enabled() && nested->overrideSorting)
             sortingOrder = nested->sortingOrder;
-        for (auto& c : object.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || g->IsDestroying() || !g->enabled()) continue;
+        for (Graphic* g : parts.graphics) {
+            if (g->IsDestroying() || !g->enabled()) continue;
             ++depth;  // every drawn graphic counts, hit or not
             if (!g->raycastTarget) continue;
-            auto* rt = dynamic_cast<RectTransform*>(&t);
-            if (!rt || !rt->ContainsWorldPoint(point) || !g->Raycast(point)) continue;
+            if (!rt) continue;
+            if (inside < 0) inside = Contains(world, r) ? 1 : 0;
+            if (!inside || !g->Raycast(point)) continue;
             RaycastResult hit = base;
             hit.gameObject = &object;
             hit.sortingOrder = sortingOrder;
@@ -37,14 +46,28 @@ struct Walk {
             hit.worldPosition = {point.x, point.y, t.position().z};
             results->push_back(hit);
         }
-        for (Transform* child : t.children()) Visit(*child, sortingOrder);
+        for (Transform* child : t.children()) Visit(*child, sortingOrder, world, r);
+    }
+
+    bool Contains(const Matrix4x4& world, Rect r) const {
+        // Cheap test against the corners' box first; the exact one only near the rectangle.
+        Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (Vector2 c : {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMax()}, Vector2{r.xMax(), r.yMin()}}) {
+            Vector3 p = world.MultiplyPoint(c);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        if (point.x < lo.x || point.x > hi.x || point.y < lo.y || point.y > hi.y || hi.x - lo.x <= 0.f || hi.y - lo.y <= 0.f)
+            return false;
+        Vector3 local = world.inverse().MultiplyPoint({point.x, point.y, world.GetPosition().z});
+        return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
     }
 };
 
 }  // namespace
 
 void UiRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult>& results) const {
-    LayoutRebuilder::RebuildIfStale();
+    LayoutRebuilder::RebuildIfMarked();
     for (Canvas* canvas : std::vector<Canvas*>(Canvas::allCanvases())) {
         if (!canvas->isRootCanvas() || canvas->renderMode == RenderMode::WorldSpace) continue;
         canvas->UpdateScreenRect();
@@ -57,7 +80,11 @@ void UiRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult>& re
         walk.base.screenPosition = screenPosition;
         walk.base.sceneOrder = canvas->gameObject().scene().loadOrder();
         walk.base.canvasIndex = canvas->transform().root().GetSiblingIndex();
-        walk.Visit(canvas->transform(), canvas->sortingOrder);
+        Transform& root = canvas->transform();
+        Transform* parent = root.parent();
+        auto* parentRect = parent ? UiParts::Of(parent->gameObject()).rect : nullptr;
+        walk.Visit(root, canvas->sortingOrder, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(),
+                   parentRect ? parentRect->rect() : Rect{});
     }
 }
 

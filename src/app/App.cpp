@@ -1,5 +1,6 @@
 // Run loop of the app: platform start, engine runtime, frames, clean stop.
 #include "App.h"
+#include "AppInput.h"
 
 #include <atomic>
 #include <chrono>
@@ -19,9 +20,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/SdlInputSource.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "shell/scenes/ShellScenes.h"
 
@@ -59,6 +57,13 @@ std::unique_ptr<engine::render::SdlRenderBackend> App::MakeBackend() const {
 }
 
 int App::Run() {
+    std::optional<InputScript> script;
+    try {
+        if (options_.script) script = LoadInputScript(*options_.script, {kScreenWidth, kScreenHeight});
+    } catch (const InputScriptError& e) {
+        std::fprintf(stderr, "popshop: %s\n", e.what());
+        return 2;
+    }
     try {
         engine::StartPlatform({.dataDir = options_.dataDir, .settingsFile = options_.settingsFile, .resourceRoot = {}});
     } catch (const engine::PlatformError& e) {
@@ -77,14 +82,8 @@ int App::Run() {
     {
         engine::Runtime runtime(clock);
         engine::RenderSystem renderer(*backend);
-        // The window's pointer and keys reach the game through the input system; the UI hooks in.
-        engine::SdlInputSource windowInput([] {
-            return engine::Vector2(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
-        });
-        const int inputListener = engine::render::SdlRenderBackend::AddEventListener(
-            [&windowInput](const SDL_Event& event) { windowInput.HandleEvent(event); });
-        engine::InputSystem inputSystem(windowInput);
-        engine::ui::UiSystem ui;
+        AppInput input(*backend, std::move(script));
+        engine::ui::UiSystem ui;  // canvases fitted, laid out and hit-tested each frame
         if (!options_.headless) engine::AudioBackend::UseSdlMixer();
         StartGame();
         bool captured = false;
@@ -119,7 +118,7 @@ int App::Run() {
             }
         }
         runtime.NotifyQuit();
-        engine::render::SdlRenderBackend::RemoveEventListener(inputListener);
+        if (input.scriptFailed()) exitCode = 1;
         if (options_.screenshot && !captured) {
             std::fprintf(stderr, "popshop: frame %ld was never reached; no screenshot written\n", CaptureFrame());
             exitCode = 1;

@@ -17,7 +17,8 @@ class App {
 public:
     explicit App(AppOptions options) : options_(std::move(options)) {}
     // The process exit code: 0 after a clean stop, 1 when the platform or the renderer could not
-    // start, the preferences could not be saved, or the screenshot was not written.
+    // start, the preferences could not be saved, or a screenshot was not written; 2 for a
+    // --script that cannot be read or has a bad line.
     int Run();
 
 private:

@@ -46,6 +46,8 @@ const std::vector<OptionSpec>& Options() {
              o.atFrame = ParseCount("--at-frame", v);
              if (*o.atFrame < 1) throw CommandLineError("--at-frame counts frames from 1");
          }},
+        {"--script", "FILE", "replay the taps, moves and keys of an input script",
+         [](AppOptions& o, const std::string& v) { o.script = NonEmpty("--script", v); }},
         {"--help", nullptr, "show this help and quit", [](AppOptions& o, const std::string&) { o.help = true; }},
     };
     return options;

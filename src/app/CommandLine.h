@@ -16,6 +16,7 @@ struct AppOptions {
     std::optional<long> frames;               // --frames N
     std::optional<std::string> screenshot;    // --screenshot FILE
     std::optional<long> atFrame;              // --at-frame N (1 or more; the first frame by default)
+    std::optional<std::string> script;        // --script FILE (input to replay; see replay/InputScript.h)
     bool help = false;                        // --help
 };
 

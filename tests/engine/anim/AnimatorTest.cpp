@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,7 +202,9 @@ TEST_F(AnimatorTest, ClipsPoseTransformsColoursSpritesAndActiveFlags) {
     clip->SetCurve("Body", AnimatedProperty::ColorA, AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
     clip->SetCurve("Body", AnimatedProperty::LocalEulerZ, AnimationCurve::Linear(0.f, 0.f, 1.f, 90.f));
     clip->SetCurve("Body", AnimatedProperty::LocalScaleX, AnimationCurve::Linear(0.f, 1.f, 1.f, 3.f));
-    clip->SetCurve("Body/Bubble", AnimatedProperty::Active, AnimationCurve{Keyframe{0.f, 1.f}, Keyframe{0.5f, 1.f, 0.f, Mathf::Infinity}, Keyframe{0.6f, 0.f}});
+    // The bubble shows until 0.5 s, then steps off.
+    clip->SetCurve("Body/Bubble", AnimatedProperty::Active,
+                   AnimationCurve{Keyframe{0.f, 1.f}, Keyframe{0.5f, 1.f, 0.f, Mathf::Infinity}, Keyframe{0.6f, 0.f}});
     clip->SetSpriteKeys("Body", {{0.f, "Customers/walk_1"}, {0.5f, "Customers/walk_2"}});
     auto c = std::make_shared<AnimatorController>();
     c->AddLayer("Base Layer").AddState("Fade", clip);
@@ -246,6 +249,70 @@ TEST_F(AnimatorTest, EventsCallTheirReceiverWithArgumentsOncePerPass) {
     EXPECT_EQ(receiver->heard, (Lines{"se se_ring x2"}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "OnMissing"));
     EXPECT_FALSE(a.gameObject().activeSelf());
+}
+
+TEST_F(AnimatorTest, AnEventThatPlaysAnotherStateHandsOverCleanly) {
+    auto first = std::make_shared<AnimationClip>("first");
+    first->SetLength(1.f);
+    first->AddEvent({0.2f, "OnPlaySE", "jump"});
+    first->AddEvent({0.4f, "OnPlaySE", "never"});
+    auto second = std::make_shared<AnimationClip>("second");
+    second->SetLength(1.f);
+    second->AddEvent({0.f, "OnPlaySE", "landed"});
+    auto c = std::make_shared<AnimatorController>();
+    auto& layer = c->AddLayer("Base Layer");
+    layer.AddState("First", first);
+    layer.AddState("Second", second);
+    Animator& a = Machine(c);
+    receiver->RegisterAnimationEvent("OnPlaySE", [&](const AnimationEvent& e) {
+        if (e.stringParameter == "jump") a.Play("Second", 0, 0.f);
+    });
+    rt.StepFrame(0.5f);  // "jump" plays Second: the rest of First's events are dropped
+    EXPECT_EQ(receiver->heard, (Lines{"se jump"}));
+    EXPECT_TRUE(In(a, "Second"));
+    rt.StepFrame(0.1f);
+    EXPECT_EQ(receiver->heard, (Lines{"se jump", "se landed"}));
+}
+
+TEST_F(AnimatorTest, LayersRunTheirOwnStatesAndPlayFindsTheLayerThatHasTheState) {
+    auto walk = std::make_shared<AnimationClip>("walk");
+    walk->SetCurve("", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0.f, 0.f, 2.f, 2.f));
+    auto blink = std::make_shared<AnimationClip>("blink");
+    blink->SetCurve("Nozzle", AnimatedProperty::LocalScaleY, AnimationCurve::Linear(0.f, 1.f, 0.5f, 0.f));
+    auto c = std::make_shared<AnimatorController>();
+    c->AddLayer("Base Layer").AddState("Walk", walk);
+    auto& face = c->AddLayer("Face");
+    face.AddState("Idle");
+    face.AddState("Blink", blink);
+    Animator& a = Machine(c);
+    rt.StepFrame(0.25f);
+    a.Play("Face.Blink");  // no layer given: the layer that has it
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(1).IsName("Face.Blink"));
+    EXPECT_TRUE(In(a, "Walk"));
+    rt.StepFrame(0.25f);
+    EXPECT_NEAR(a.transform().localPosition().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(a.transform().Find("Nozzle")->localScale().y, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).length, 2.f);
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(1).length, 0.5f);
+    ASSERT_EQ(a.GetCurrentAnimatorClipInfo(1).size(), 1u);
+    EXPECT_EQ(a.GetCurrentAnimatorClipInfo(1)[0].clip->name(), "blink");
+}
+
+TEST_F(AnimatorTest, AFailingEventReceiverIsLoggedAndOtherAnimatorsGoOn) {
+    auto clip = std::make_shared<AnimationClip>("broken");
+    clip->SetLength(1.f);
+    clip->AddEvent({0.1f, "OnEvent1", ""});
+    auto c = std::make_shared<AnimatorController>();
+    c->AddLayer("Base Layer").AddState("Broken", clip);
+    Animator& broken = Machine(c);
+    receiver->RegisterAnimationEvent("OnEvent1", [](const AnimationEvent&) { throw std::out_of_range("index 3"); });
+    Animator& fine = Machine(MachineController());
+    LogCapture log;
+    rt.StepFrame(0.2f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "index 3"));
+    EXPECT_NEAR(fine.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-4f);
+    rt.StepFrame(0.2f);
+    EXPECT_NEAR(broken.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-4f);  // and it goes on itself
 }
 
 TEST_F(AnimatorTest, StateBehavioursHearEnterUpdateAndExitPerAnimator) {

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -58,9 +60,10 @@ TEST_F(SoundLibraryTest, FindsFilesAndRecipesWithCaseBlindFolders) {
         EXPECT_EQ(clip->name(), name) << path;
         EXPECT_NEAR(clip->length(), length, 1e-3f) << path;
     }
-    for (const char* missing : {"Sounds/SE/SE_BEEP", "Sounds/SE/se_none", "Sounds/SE", "Sounds/SE/se_bad"})
+    for (const char* missing : {"Sounds/SE/SE_BEEP", "Sounds/SE/se_none", "Sounds/SE", "Sounds/SE/se_bad", "Sounds/SE/"})
         EXPECT_FALSE(library.Load(missing)) << missing;
     EXPECT_TRUE(log.Contains(LogLevel::Error, "se_bad"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "refused"));  // a bare folder is no clip, not an error
 }
 
 TEST_F(SoundLibraryTest, EachPathIsMadeOnceAndUnsafePathsAreRefused) {
@@ -96,6 +99,20 @@ TEST(SoundCatalogue, HoldsTheSoundsTheGameNames) {
     }
     EXPECT_TRUE(library.FindRecipe("Sounds/BGM/bgm_Main")->loop);
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+TEST(SoundCatalogue, EveryMusicLoopEndsAllItsPartsOnTheLoopLength) {
+    std::ifstream in(fs::path(POPSHOP_SOURCE_DIR) / "assets/sounds/bgm.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    for (auto& [path, json] : catalogue.items()) {
+        SoundRecipe recipe = SoundRecipe::FromJson(json);
+        EXPECT_TRUE(recipe.loop) << path;
+        for (const SoundPart& part : recipe.parts) {
+            float beats = 0.f;
+            for (const SoundNote& note : part.notes) beats += note.beats;
+            EXPECT_NEAR(beats * part.beat, recipe.length, 1e-3f) << path;
+        }
+    }
 }
 
 }  // namespace

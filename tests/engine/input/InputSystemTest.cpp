@@ -76,7 +76,7 @@ TEST_F(InputSystemTest, ThePointerReadsAsOneTouch) {
         step.script(input);
         runtime.StepFrame();
         ASSERT_EQ(Input::touchCount(), step.count) << "step " << i;
-        if (step.count) EXPECT_EQ(Input::GetTouch(0).phase, step.phase) << "step " << i;
+        if (step.count) { EXPECT_EQ(Input::GetTouch(0).phase, step.phase) << "step " << i; }
         ++i;
     }
     EXPECT_THROW(Input::GetTouch(0), std::out_of_range);

@@ -14,6 +14,7 @@
 #include "engine/physics/Colliders2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsCallbacks2D.h"
+#include "engine/physics/PhysicsEvents2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
@@ -185,6 +186,27 @@ TEST_F(PhysicsTest, AColliderSwitchedOffInsideAnEnterCallbackLeavesAtTheNextStep
     EXPECT_EQ(Step(), (Lines{"enter coin"}));
 }
 
+TEST_F(PhysicsTest, ListenersHearTheTriggersOfTheirObject) {
+    // The runner's hit area: a child trigger of the kinematic player, heard through listeners.
+    GameObject& player = Object("player", {0.f, 0.f});
+    player.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+    GameObject& hitArea = GameObject::Create("itemHit", &player.transform());
+    WithCollider<BoxCollider2D>(hitArea, true);
+    auto& events = hitArea.AddComponent<PhysicsEvents2D>();
+    Lines heard;
+    events.onTriggerEnter.push_back([&](Collider2D& other) { heard.push_back("item " + other.name()); });
+    events.onTriggerExit.push_back([&](Collider2D& other) { heard.push_back("left " + other.name()); });
+    GameObject& coin = Object("coin", {3.f, 0.f});
+    WithCollider<CircleCollider2D>(coin, true).SetRadius(0.2f);
+    Step();
+    player.transform().SetPosition(Vector3(2.8f, 0.f, 0.f));
+    Step();
+    Step();
+    player.transform().SetPosition(Vector3(6.f, 0.f, 0.f));
+    Step();
+    EXPECT_EQ(heard, (Lines{"item coin", "left coin"}));
+}
+
 TEST_F(PhysicsTest, ABasketSwitchesOffColliderThatLeftAndADestroyedObjectHearsNoMore) {
     GameObject& basket = Object("basket", {0.f, 0.f});
     WithCollider<BoxCollider2D>(basket, true).SetSize({2.f, 2.f});
@@ -280,6 +302,27 @@ TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBodyWhicheverIsAddedFirst) {
     rt.StepFrames(10, kStep);
     EXPECT_NEAR(cart.transform().position().x, 2.f, 1e-3f);
     EXPECT_EQ(Physics2D::OverlapPoint({3.f, 0.f}), wheel.GetComponent<Collider2D>());
+}
+
+TEST_F(PhysicsTest, ShapesFollowTheObjectsScaleAndAShapeScaledToNothingIsLeftOut) {
+    // A pickup shrinks to nothing when collected and grows back when the stage resets.
+    GameObject& pickup = Object("pickup", {0.f, 0.f});
+    WithCollider<BoxCollider2D>(pickup, true).SetSize({1.f, 1.f});
+    GameObject& dynamicPickup = Object("falling", {5.f, 0.f});
+    WithCollider<PolygonCollider2D>(dynamicPickup);
+    dynamicPickup.AddComponent<Rigidbody2D>().SetGravityScale(0.f);
+    struct Case { float scale; bool hitAtEdge, hitAtCentre; };
+    for (auto [scale, edge, centre] : {Case{2.f, true, true}, {0.f, false, false}, {1.f, false, true}}) {
+        pickup.transform().SetLocalScale(Vector3(scale, scale, 1.f));
+        dynamicPickup.transform().SetLocalScale(Vector3(scale, scale, 1.f));
+        Step();
+        EXPECT_EQ(Physics2D::OverlapPoint({0.9f, 0.f}) != nullptr, edge) << scale;
+        EXPECT_EQ(Physics2D::OverlapPoint({0.f, 0.f}) != nullptr, centre) << scale;
+        EXPECT_EQ(Physics2D::OverlapPoint({5.9f, 0.f}) != nullptr, edge) << scale;
+    }
+    auto& tiny = WithCollider<PolygonCollider2D>(Object("sliver", {9.f, 0.f}));
+    tiny.SetPoints({{0.f, 0.f}, {0.001f, 0.f}, {0.f, 0.001f}});  // welds to a point: no shape, no abort
+    EXPECT_TRUE(tiny.fixtures().empty());
 }
 
 }  // namespace

@@ -43,19 +43,19 @@ TEST_F(LayoutTest, RowsSizeAndPlaceTheirChildren) {
     struct Case {
         const char* what;
         bool control, expand;
-        TextAnchor alignment;
+        engine::TextAnchor alignment;
         std::vector<Rect> want;  // x, y, width, height in the parent's space
     };
     const Case cases[] = {
-        {"sizes kept, no expansion, upper left", false, false, TextAnchor::UpperLeft,
+        {"sizes kept, no expansion, upper left", false, false, engine::TextAnchor::UpperLeft,
          {{-140, 0, 50, 40}, {-80, 20, 70, 20}}},
-        {"sizes kept, centred", false, false, TextAnchor::MiddleCenter,
+        {"sizes kept, centred", false, false, engine::TextAnchor::MiddleCenter,
          {{-65, -20, 50, 40}, {-5, -10, 70, 20}}},
-        {"sizes kept, spare room handed out as slots", false, true, TextAnchor::UpperLeft,
+        {"sizes kept, spare room handed out as slots", false, true, engine::TextAnchor::UpperLeft,
          {{-140, 0, 50, 40}, {-5, 20, 70, 20}}},
-        {"controlled: preferred widths, expanded heights", true, false, TextAnchor::UpperLeft,
+        {"controlled: preferred widths, expanded heights", true, false, engine::TextAnchor::UpperLeft,
          {{-140, -40, 60, 80}, {-70, -40, 40, 80}}},
-        {"controlled and expanded: flexible share of the spare width", true, true, TextAnchor::UpperLeft,
+        {"controlled and expanded: flexible share of the spare width", true, true, engine::TextAnchor::UpperLeft,
          {{-140, -40, 60 + 85, 80}, {15, -40, 40 + 85, 80}}},
     };
     for (const Case& c : cases) {
@@ -158,10 +158,14 @@ TEST_F(LayoutTest, TextsGiveTheirPreferredSizeToTheirGroup) {
     column.gameObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     auto& label = MakeGraphic<Text>("Label", column, {0, 0}, {10, 10});
     label.fontSize = 20;
-    label.SetText("aaaaaaaa bbbbbbbb cccccccc dddddddd");  // words of 88 px: two per line in 200 px
+    label.SetText("popcorn kernels popping in a hot pan");
     LayoutRebuilder::ForceRebuildLayoutImmediate(column);
     EXPECT_FLOAT_EQ(label.rectTransform().rect().width, 200.f);
-    EXPECT_FLOAT_EQ(column.rect().height, 2 * 23.f) << "wrapped at the width the group gave it";
+    engine::render::TextSettings oneLine = label.Settings({}, 1.f);
+    engine::render::TextSettings wrapped = label.Settings({200.f, 0.f}, 1.f);
+    float lineHeight = engine::render::MeasureText("a", oneLine).y;
+    EXPECT_FLOAT_EQ(column.rect().height, engine::render::MeasureText(label.text(), wrapped).y);
+    EXPECT_GT(column.rect().height, 1.5f * lineHeight) << "wrapped at the width the group gave it";
 }
 
 }  // namespace

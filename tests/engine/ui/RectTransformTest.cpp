@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -79,6 +81,27 @@ TEST_F(RectTransformTest, ContainsFollowsRotationScaleAndACollapsedRectangle) {
     EXPECT_FALSE(rt.ContainsWorldPoint({300, 200})) << "scaled to nothing covers nothing";
 }
 
+TEST_F(RectTransformTest, ScreenPointsMeetRectanglesAndWorldObjects) {
+    auto& rt = Make({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0, 0});  // lower-left at (300, 200)
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {310, 250}, nullptr, local));
+    EXPECT_TRUE(uitest::Near(local, {10, 50}));
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {399, 299}));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {401, 250}));
+
+    // A world object shown by a camera at 100 px per unit, the camera at the screen's centre.
+    auto& cameraObject = engine::GameObject::Create("Camera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = 6.67f;
+    Vector2 screen = RectTransformUtility::WorldToScreenPoint(&camera, {1, 2, 0});
+    EXPECT_TRUE(uitest::Near(screen, {475, 867}, 0.01f));
+    engine::Vector3 onCanvas;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(canvas->rectTransform(), screen, nullptr, onCanvas));
+    rt.SetPosition(onCanvas);
+    EXPECT_TRUE(uitest::Near(rt.GetWorldCorners()[0], {475, 867}, 0.01f)) << "the rectangle's pivot sits over the object";
+}
+
 TEST(CanvasScalerFactor, MatchesWidthHeightOrABlend) {
     CanvasScaler scaler;
     struct Case {
@@ -98,7 +121,7 @@ TEST(CanvasScalerFactor, MatchesWidthHeightOrABlend) {
 }
 
 TEST_F(RectTransformTest, TheCanvasFillsTheScreenInCanvasUnits) {
-    CanvasScreen::SetSize({1080, 2160});
+    engine::Screen::SetCurrentSize(1080, 2160);
     canvas->GetComponent<CanvasScaler>()->matchWidthOrHeight = 0;
     runtime.StepFrame();
     EXPECT_NEAR(canvas->scaleFactor(), 1.44f, 1e-4f);

@@ -94,10 +94,10 @@ TEST_F(ScrollRectTest, MovementTypesAtTheEdge) {
         } else {
             EXPECT_NEAR(pulled, 0.f, 0.01f);
         }
-        if (c.type == ScrollRect::MovementType::Elastic) EXPECT_GT(pulled, -180.f) << "less than the pointer moved";
+        if (c.type == ScrollRect::MovementType::Elastic) { EXPECT_GT(pulled, -180.f) << "less than the pointer moved"; }
         input.Release({300, 200});
         runtime.StepSeconds(2.f);
-        if (c.type != ScrollRect::MovementType::Unrestricted) EXPECT_NEAR(y(), 0.f, 0.5f) << static_cast<int>(c.type);
+        if (c.type != ScrollRect::MovementType::Unrestricted) { EXPECT_NEAR(y(), 0.f, 0.5f) << static_cast<int>(c.type); }
         engine::GameObject::DestroyImmediate(&engine::GameObject::Find("Canvas")->transform().gameObject());
     }
 }

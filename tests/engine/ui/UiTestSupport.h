@@ -11,9 +11,9 @@
 #include "engine/core/TestRuntime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/CanvasScreen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -30,8 +30,8 @@ inline ::testing::AssertionResult Near(Vector2 got, Vector2 want, float eps = 1e
 
 class UiTest : public ::testing::Test {
 protected:
-    UiTest() { engine::ui::CanvasScreen::SetSize({750.f, 1334.f}); }
-    ~UiTest() override { engine::ui::CanvasScreen::SetSize({540.f, 960.f}); }
+    UiTest() { engine::Screen::SetCurrentSize(750, 1334); }
+    ~UiTest() override { engine::Screen::Reset(); }
 
     engine::TestRuntime runtime;
     engine::ScriptedInput input;
