@@ -70,6 +70,43 @@ TEST_F(CanvasDrawingTest, GraphicsLandWhereTheirRectanglesAre) {
     }
 }
 
+TEST_F(CanvasDrawingTest, FilledImagesShowTheirShareFromTheOrigin) {
+    // A 400 x 400 image at (100, 100); probes in its quarters: upper-left, upper-right,
+    // lower-left, lower-right (true = drawn).
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        bool ul, ur, ll, lr;
+    };
+    using F = Image::FillMethod;
+    for (auto c : {Case{F::Radial360, 2, true, 0.25f, false, true, false, false},    // from the top, clockwise
+                   Case{F::Radial360, 2, false, 0.25f, true, false, false, false},   // from the top, anticlockwise
+                   Case{F::Radial360, 0, true, 0.5f, true, false, true, false},      // from the bottom, half
+                   Case{F::Radial90, 0, true, 0.4f, true, false, false, false},      // corner fan: 54 to 90 degrees
+                   Case{F::Radial180, 0, true, 0.5f, true, false, true, false},      // from the bottom edge, left half
+                   Case{F::Vertical, 1, true, 0.5f, true, true, false, false},       // from the top down
+                   Case{F::Horizontal, 1, true, 0.5f, false, true, false, true}}) {  // from the right
+        Canvas& canvas = MakeCanvas("Canvas");
+        Image& image = Box(canvas, "Fill", {100, 100}, {400, 400}, Color::green());
+        image.type = Image::Type::Filled;
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillClockwise = c.clockwise;
+        image.SetFillAmount(c.amount);
+        runtime.StepFrame();
+        auto frame = renderer.CaptureFrame();
+        auto drawn = [&](float x, float y) { return At(frame, x, y).g > 0.5f; };
+        const int method = static_cast<int>(c.method);
+        EXPECT_EQ(drawn(180, 420), c.ul) << method << " origin " << c.origin << " upper-left";
+        EXPECT_EQ(drawn(420, 420), c.ur) << method << " origin " << c.origin << " upper-right";
+        EXPECT_EQ(drawn(180, 180), c.ll) << method << " origin " << c.origin << " lower-left";
+        EXPECT_EQ(drawn(420, 180), c.lr) << method << " origin " << c.origin << " lower-right";
+        engine::GameObject::DestroyImmediate(&canvas.gameObject());
+    }
+}
+
 TEST_F(CanvasDrawingTest, ButtonTintAndCanvasOrder) {
     Canvas& top = MakeCanvas("Top", 10);
     Canvas& bottom = MakeCanvas("Bottom", 0);
@@ -137,6 +174,18 @@ TEST_F(CanvasDrawingTest, TextIsDrawnInsideItsRectangle) {
         }
     EXPECT_GT(lit, 100) << "glyphs drawn";
     EXPECT_EQ(outside, 0);
+
+    // A line too long for the box: wrapped it stays inside, overflowing it runs on to the right.
+    text.SetText("POPCORN POPCORN POPCORN");
+    for (auto [mode, runsOn] : {std::pair{HorizontalWrapMode::Wrap, false}, {HorizontalWrapMode::Overflow, true}}) {
+        text.horizontalOverflow = mode;
+        runtime.StepFrame();
+        frame = renderer.CaptureFrame();
+        int pastRight = 0;
+        for (int y = 667 - 100; y < 667 - 50; ++y)
+            for (int x = 250; x < frame.width(); ++x) pastRight += frame.at(x, y).r > 128;
+        EXPECT_EQ(pastRight > 0, runsOn) << static_cast<int>(mode);
+    }
 }
 
 }  // namespace
