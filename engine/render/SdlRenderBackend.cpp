@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/platform/DesktopHostServices.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::render {
@@ -55,6 +56,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, in
     SDL_RendererInfo info;
     backend->software_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     backend->CreateFrameTexture();
+    backend->ReportWindowSize();
     EventListeners().activeWindow = backend.get();
     return backend;
 }
@@ -337,6 +339,15 @@ void SdlRenderBackend::RemoveEventListener(int id) {
 
 SdlRenderBackend* SdlRenderBackend::ActiveWindow() { return EventListeners().activeWindow; }
 
+void SdlRenderBackend::ReportWindowSize() const {
+    // The desktop host's "native view" is the window; the frame keeps its size and is scaled.
+    auto* desktop = dynamic_cast<DesktopHostServices*>(&Host());
+    if (!desktop || !window_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    desktop->SetScreenSize(w, h);
+}
+
 void SdlRenderBackend::Apply(WindowEvent event) {
     switch (event) {
         case WindowEvent::Minimized: Application::SetPaused(true); break;
@@ -357,6 +368,7 @@ void SdlRenderBackend::PumpEvents() {
                 case SDL_WINDOWEVENT_RESTORED: Apply(WindowEvent::Restored); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Apply(WindowEvent::FocusGained); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: Apply(WindowEvent::FocusLost); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: ReportWindowSize(); break;
                 default: break;
             }
         }
