@@ -53,7 +53,7 @@ void BuildConversationScene(engine::Scene& scene) {
 
     auto& box = Picture(root, "SpeechBox", "Shell/SpeechBox", {Bottom, {0.f, 60.f}, {700.f, 260.f}});
     conversation.brotherText = &Label(box.transform(), "Text", "", {Center, {0.f, -14.f}, {640.f, 190.f}}, 36,
-                                      Hex("#3b2a20"), engine::ui::TextAnchor::MiddleLeft);
+                                      Hex("#3b2a20"), engine::TextAnchor::MiddleLeft);
     auto plate = [&](const char* name, const char* text, float x, const char* color) -> engine::GameObject& {
         auto& p = Picture(box.transform(), name, "Shell/NamePlate", {TopLeft, {x, 40.f}, {220.f, 64.f}});
         Label(p.transform(), "Name", text, {Center, {0.f, 0.f}, {210.f, 60.f}}, 32, Hex(color));

@@ -57,7 +57,7 @@ engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, c
 }
 
 engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
-                        int fontSize, engine::Color color, engine::ui::TextAnchor alignment) {
+                        int fontSize, engine::Color color, engine::TextAnchor alignment) {
     auto& label = MakeRect(parent, name, place).gameObject().AddComponent<engine::ui::Text>();
     label.SetText(text);
     label.fontSize = fontSize;

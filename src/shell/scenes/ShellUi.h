@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/render/TextRasterizer.h"
 
 namespace engine {
 class Scene;
@@ -40,7 +40,7 @@ engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, c
                            const Place& place, engine::Color tint = engine::Color::white());
 engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
                         int fontSize, engine::Color color = engine::Color::white(),
-                        engine::ui::TextAnchor alignment = engine::ui::TextAnchor::MiddleCenter);
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A button: the sprite as its picture, and a label over it when `text` is not empty.
 engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                const std::string& text, const Place& place, int fontSize = 34);
