@@ -74,7 +74,7 @@ engine::GameObject& BuildFooter(engine::Transform& canvas) {
     for (std::size_t i = 0; i < kScreens.size(); ++i) {
         const float x = (static_cast<float>(i) - 2.5f) * 122.f;
         auto& button = MakeButton(bar.transform(), std::string("Button_") + kScreens[i].tab, "Shell/Bars/Tab",
-                                  kScreens[i].tab, {Bottom, {x, 18.f}, {116.f, 130.f}}, 28);
+                                  kScreens[i].tab, {Bottom, {x, 18.f}, {116.f, 130.f}}, 24, Hex("#5a3212"));
         if (kScreens[i].scene == GameScenes::shopping) button.gameObject().SetName("Button_shop");
         auto& tab = button.gameObject().AddComponent<FooterButton>();
         tab.onSprite = on;

@@ -67,11 +67,11 @@ engine::ui::Text& Label(engine::Transform& parent, const std::string& name, cons
 }
 
 engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
-                               const std::string& text, const Place& place, int fontSize) {
+                               const std::string& text, const Place& place, int fontSize, engine::Color textColor) {
     auto& image = Picture(parent, name, sprite, place);
     auto& button = image.gameObject().AddComponent<engine::ui::Button>();
     if (!text.empty()) {
-        auto& label = Label(image.transform(), "Label", text, {Center, {0.f, 4.f}, place.size}, fontSize);
+        auto& label = Label(image.transform(), "Label", text, {Center, {0.f, 4.f}, place.size}, fontSize, textColor);
         label.raycastTarget = false;
     }
     return button;

@@ -43,6 +43,7 @@ engine::ui::Text& Label(engine::Transform& parent, const std::string& name, cons
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A button: the sprite as its picture, and a label over it when `text` is not empty.
 engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
-                               const std::string& text, const Place& place, int fontSize = 34);
+                               const std::string& text, const Place& place, int fontSize = 34,
+                               engine::Color textColor = engine::Color::white());
 
 }  // namespace popshop::ui
