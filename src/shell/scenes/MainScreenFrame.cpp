@@ -3,7 +3,10 @@
 #include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "shell/DeviceOrientationChecker.h"
 #include "shell/FooterButton.h"
+#include "shell/ScreenFitters.h"
 #include "shell/FooterManager.h"
 #include "shell/HeaderManager.h"
 #include "shell/UIVisibleController.h"
@@ -107,6 +110,9 @@ void BuildMainScreenFrame(engine::Scene& scene, GameScenes screen) {
     Picture(canvas, "Sign", "UI/Common/Panel", {Center, {0.f, 300.f}, {520.f, 120.f}});
     Label(canvas, "ScreenTitle", look->title, {Center, {0.f, 300.f}, {500.f, 110.f}}, 60, Hex("#5a3212"));
     Picture(canvas, "Mascot", "Shell/Icons/Popcorn", {Center, {0.f, 0.f}, {260.f, 260.f}});
+    canvas.gameObject().AddComponent<CanvasScalerChanger>();
+    auto& orientation = canvas.gameObject().AddComponent<DeviceOrientationChecker>();
+    orientation.canvasScalerArray.push_back(canvas.gameObject().GetComponent<engine::ui::CanvasScaler>());
     auto& visible = canvas.gameObject().AddComponent<UIVisibleController>();
     visible.headerObject = &BuildHeader(canvas);
     visible.footerObject = &BuildFooter(canvas);

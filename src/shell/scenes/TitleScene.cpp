@@ -1,5 +1,6 @@
 // Title: sky, the shop front with the logo, the two brothers, and the tap-to-start prompt.
 #include "engine/core/GameObject.h"
+#include "shell/ResolutionAdjustment.h"
 #include "shell/Title.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
@@ -20,6 +21,7 @@ void BuildTitleScene(engine::Scene& scene) {
     auto& prompt = Picture(canvas, "StartObject", "Shell/Prompt", {Bottom, {0.f, 70.f}, {460.f, 100.f}});
     Label(prompt.transform(), "Text", "Tap to start", {Center, {0.f, 2.f}, {440.f, 90.f}}, 48, Hex("#d9452b"));
 
+    canvas.gameObject().AddComponent<ResolutionAdjustment>();  // measures once the game runs
     auto& title = engine::GameObject::Create("Title", &canvas).AddComponent<Title>();
     title.startObject = &prompt.gameObject();
 }
