@@ -32,7 +32,7 @@ engine::Transform& Marker(engine::Transform& parent, const char* name, float x) 
 void BuildConversationScene(engine::Scene& scene) {
     auto& canvas = MakeCanvas(scene, "Canvas", 300);
     auto& backdrop = Fill(canvas, "Backdrop").gameObject().AddComponent<engine::ui::Image>();
-    backdrop.color = Hex("#000000", 0.45f);
+    backdrop.color = Hex("#000000", 0.6f);
     engine::Handle<engine::ui::Image> fade(backdrop);
     auto& root = Fill(canvas, "Conversation");
     auto& conversation = root.gameObject().AddComponent<BrotherConversation>();

@@ -1,5 +1,8 @@
 // Everything the game registers before its first scene: the shell's scenes, the persistent
 // root object and the start-up hook.
+#include "engine/base/Localization.h"
+#include "engine/base/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
 #include "shell/InitializeEngineSettings.h"
@@ -10,6 +13,13 @@ namespace popshop {
 
 void RegisterGame() {
     using engine::SceneManager;
+    try {
+        if (engine::Localization::LoadTablesFromFolder(engine::Resources::root() / "localization").empty())
+            engine::Log::Warning("no localisation tables: texts will be empty");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("localisation tables unreadable: ") + e.what());
+    }
+
     SceneManager::RegisterScene(ToString(GameScenes::Title), BuildTitleScene);
     for (GameScenes screen : {GameScenes::Main, GameScenes::CornField, GameScenes::shopping, GameScenes::marketing,
                               GameScenes::ProductManagement, GameScenes::MiniGame})
