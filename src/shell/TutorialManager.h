@@ -16,7 +16,8 @@ namespace popshop {
 class TutorialManager : public SingletonBehaviour<TutorialManager> {
 public:
     // The mask's object template.
-    std::string maskPrefab = "Tutorial/TutorialObjectMask";
+    static inline const std::string DefaultMaskPrefab = "Tutorial/TutorialObjectMask";
+    std::string maskPrefab = DefaultMaskPrefab;
 
     // Opens conversation `id` over the current screen; `onComplete` runs when it closes. An id
     // without rows opens nothing and never calls back.

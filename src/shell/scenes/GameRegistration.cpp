@@ -8,6 +8,7 @@
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/templates/DontDestroyObject.h"
+#include "shell/templates/TutorialMaskTemplate.h"
 
 namespace popshop {
 
@@ -33,6 +34,7 @@ void RegisterGame() {
     SceneManager::RegisterScene(ToString(GameScenes::MiniGameNotReleased), BuildMiniGameNotReleasedScene);
 
     RegisterDontDestroyObject();
+    RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);
     engine::StartupHooks::Register("InitializeEngineEditorChecker", InitializeEngineEditorChecker::Initialize);
 }

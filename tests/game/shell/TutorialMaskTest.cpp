@@ -9,7 +9,9 @@
 #include "engine/core/TestRuntime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Unmask.h"
+#include "shell/TutorialManager.h"
 #include "shell/TutorialObjectMask.h"
+#include "shell/templates/TutorialMaskTemplate.h"
 
 namespace popshop {
 namespace {
@@ -56,6 +58,34 @@ TEST(TutorialMask, TheArrowPointsAtItsTargetFromBelowOrAbove) {
 
     mask.SetArrowActive(false);
     EXPECT_FALSE(arrow.gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace popshop
+
+namespace popshop {
+namespace {
+
+TEST(TutorialMask, TheManagerPutsANewMaskOverItsTargetAndTheCallerRemovesIt) {
+    engine::TestRuntime rt;
+    RegisterTutorialMaskTemplate();
+    auto& canvas = Rect("Canvas", {750, 1334});
+    auto& target = Rect("Button", {200, 40}, &canvas);
+    target.SetPosition({300, 500, 0});
+    auto& manager = engine::GameObject::Create("DontDestroyObject").AddComponent<TutorialManager>();
+    engine::GameObject* mask = manager.ShowTutorialMask(canvas, target, true);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->transform().IsChildOf(canvas));
+    auto* controller = mask->GetComponent<TutorialObjectMask>();
+    ASSERT_NE(controller, nullptr);
+    auto* arrow = controller->unmaskArrow.get();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FLOAT_EQ(arrow->transform().position().y, 500.f + 45.f + 20.f);  // flipped: above
+    EXPECT_FLOAT_EQ(controller->unmask->transform().position().x, 300.f);  // the hole on the target
+    engine::GameObject* second = manager.ShowTutorialMask(canvas, target);
+    EXPECT_NE(second, mask);  // several masks may stand at once
+    engine::Object::DestroyImmediate(mask);
+    EXPECT_EQ(canvas.childCount(), 2);  // the target and the second mask
 }
 
 }  // namespace
