@@ -111,12 +111,11 @@ void SdlRenderBackend::SetFrameSize(int width, int height) {
 }
 
 void SdlRenderBackend::BeginFrame() {
-    for (std::uint64_t uid : Texture2D::TakeReleasedIds()) {
-        auto it = textures_.find(uid);
-        if (it == textures_.end()) continue;
-        SDL_DestroyTexture(it->second.texture);
-        textures_.erase(it);
-    }
+    std::erase_if(textures_, [](const auto& entry) {
+        if (Texture2D::IsAlive(entry.first)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
     SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/StartupHooks.h"
@@ -71,6 +72,11 @@ int App::Run() {
         return 1;
     }
     engine::Resources::SetRoot(engine::DefaultResourceRoot());
+    try {  // the texts of every language; a broken table is reported and its texts stay empty
+        engine::Localization::LoadTablesFromFolder(engine::DefaultResourceRoot() / "localization");
+    } catch (const engine::LocalizationError& e) {
+        engine::Log::Error(e.what());
+    }
     std::unique_ptr<engine::render::SdlRenderBackend> backend = MakeBackend();
     if (!backend) return 1;
 

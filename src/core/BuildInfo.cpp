@@ -2,6 +2,6 @@
 
 namespace popshop {
 
-const char* GameVersion() { return "1.0.0"; }
+const char* GameVersion() { return "1.1.0"; }
 
 }  // namespace popshop

@@ -24,6 +24,15 @@ void Warn(const char* message) { engine::Log::Warning(message); }
 std::string Fixed(float value, int decimals) { return engine::FormatNumber(value, "F" + std::to_string(decimals)); }
 std::string Grouped(float value, int decimals) { return engine::FormatNumber(value, "N" + std::to_string(decimals)); }
 
+// f brought to a's index, or none when that leaves the float range (a is tiny, far below 1):
+// then the float takes part as a large number of its own.
+std::optional<float> ScaledToIndex(const InfiniteFloat& a, float f) {
+    if (f == 0) return 0.f;  // zero at any index, never 0 × infinity
+    const float scaled = f * Pow10(-a.Index());
+    if (std::isfinite(f) && !std::isfinite(scaled)) return std::nullopt;
+    return scaled;
+}
+
 }  // namespace
 
 InfiniteFloat::InfiniteFloat(float value, int64_t index) {
@@ -83,6 +92,12 @@ void InfiniteFloat::ToShorten(float& value, int64_t& index) {
         const int64_t r = index % 3;
         value *= Pow10(r);
         index -= r;
+        // Coming up from a negative index (0.5 + 999.9) the alignment can lift the mantissa to
+        // 1000 or more; one more step keeps 1 <= |value| < 1000, which comparisons rely on.
+        if (std::fabs(value) >= 1000) {
+            value *= 0.001f;
+            index += 3;
+        }
     }
 }
 
@@ -133,14 +148,17 @@ InfiniteFloat operator/(const InfiniteFloat& a, const InfiniteFloat& b) {
 }
 
 InfiniteFloat operator+(const InfiniteFloat& a, float f) {
-    return InfiniteFloat::CreateInstance(a.Value() + f * Pow10(-a.Index()), a.Index());
+    const auto s = ScaledToIndex(a, f);
+    return s ? InfiniteFloat::CreateInstance(a.Value() + *s, a.Index()) : a + InfiniteFloat(f, 0);
 }
 InfiniteFloat operator+(float f, const InfiniteFloat& a) { return a + f; }
 InfiniteFloat operator-(const InfiniteFloat& a, float f) {
-    return InfiniteFloat::CreateInstance(a.Value() - f * Pow10(-a.Index()), a.Index());
+    const auto s = ScaledToIndex(a, f);
+    return s ? InfiniteFloat::CreateInstance(a.Value() - *s, a.Index()) : a - InfiniteFloat(f, 0);
 }
 InfiniteFloat operator-(float f, const InfiniteFloat& a) {
-    return InfiniteFloat::CreateInstance(f * Pow10(-a.Index()) - a.Value(), a.Index());
+    const auto s = ScaledToIndex(a, f);
+    return s ? InfiniteFloat::CreateInstance(*s - a.Value(), a.Index()) : InfiniteFloat(f, 0) - a;
 }
 InfiniteFloat operator*(const InfiniteFloat& a, float f) {
     return InfiniteFloat::CreateInstance(a.Value() * f, a.Index());
@@ -200,18 +218,6 @@ bool operator>(const InfiniteFloat& a, const InfiniteFloat& b) { return a.Compar
 bool operator>=(const InfiniteFloat& a, const InfiniteFloat& b) { return a.CompareTo(b) >= 0; }
 bool operator<(const InfiniteFloat& a, const InfiniteFloat& b) { return a.CompareTo(b) < 0; }
 bool operator<=(const InfiniteFloat& a, const InfiniteFloat& b) { return a.CompareTo(b) <= 0; }
-
-namespace {
-
-// f brought to a's index, or none when that leaves the float range (tiny numbers far below 1):
-// then the float is compared as a large number of its own.
-std::optional<float> ScaledToIndex(const InfiniteFloat& a, float f) {
-    const float scaled = f * Pow10(-a.Index());
-    if (std::isfinite(f) && !std::isfinite(scaled)) return std::nullopt;
-    return scaled;
-}
-
-}  // namespace
 
 bool operator>(const InfiniteFloat& a, float f) {
     const auto s = ScaledToIndex(a, f);

@@ -6,6 +6,8 @@
 #include "engine/base/Base64.h"
 #include "engine/base/Deflate.h"
 #include "engine/base/ShiftJis.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/RichText.h"
 
 namespace popshop {
 
@@ -43,6 +45,25 @@ std::vector<int> StringExtensions::ToIntList(const std::optional<std::string>& t
     if (!text) return values;
     for (auto part : Split(*text, ',')) values.push_back(ToInt(part));
     return values;
+}
+
+engine::Color StringExtensions::ToColor(std::string_view text) {
+    engine::Color color;
+    if (!engine::render::ParseHtmlColor(text, color)) return {1.f, 0.f, 1.f, 1.f};
+    return color;
+}
+
+int StringExtensions::ToLayer(std::string_view name) { return engine::LayerMask::NameToLayer(name); }
+
+int StringExtensions::ToLayerMask(std::string_view name) {
+    // Through unsigned: bit 31 of a name that is no layer is the sign bit of the int.
+    return static_cast<int>(1u << (static_cast<unsigned>(ToLayer(name)) & 31u));
+}
+
+int StringExtensions::ToLayerMask(const std::vector<std::string>& names) {
+    unsigned mask = 0;
+    for (const auto& name : names) mask |= static_cast<unsigned>(ToLayerMask(name));
+    return static_cast<int>(mask);
 }
 
 int StringExtensions::CompareVersion(std::string_view a, std::string_view b) {

@@ -1,5 +1,6 @@
-// Helpers on strings: integer and integer-list parsing, version texts and their comparison, the
-// Shift_JIS pictograph check and compressed text (raw deflate in 76-column Base64).
+// Helpers on strings: integer and integer-list parsing, colour and layer names, version texts and
+// their comparison, the Shift_JIS pictograph check and compressed text (raw deflate in 76-column
+// Base64).
 #pragma once
 
 #include <optional>
@@ -7,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace popshop {
 
@@ -22,6 +25,13 @@ public:
     static int ToInt(std::string_view text);
     // Comma-separated integers; an absent text gives an empty list, an empty piece is an error.
     static std::vector<int> ToIntList(const std::optional<std::string>& text);
+    // "#rgb", "#rrggbb", "#rrggbbaa" or a colour name; magenta when the text is none of these.
+    static engine::Color ToColor(std::string_view text);
+    // The layer index of a layer name, -1 for a name that is no layer.
+    static int ToLayer(std::string_view name);
+    // 1 << (layer & 31): a name that is no layer (-1) therefore gives bit 31.
+    static int ToLayerMask(std::string_view name);
+    static int ToLayerMask(const std::vector<std::string>& names);
     // 0 for equal texts; else the first differing numeric part's difference, or -1 / +1 when one
     // runs out of parts first. FormatError for a part that is not an integer.
     static int CompareVersion(std::string_view a, std::string_view b);

@@ -1,5 +1,7 @@
 #include "core/TobrinStorageManager.h"
 
+#include <algorithm>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "services/NativeUtils.h"
@@ -13,6 +15,27 @@ using Json = nlohmann::ordered_json;
 std::map<std::string, std::vector<TobrinStorageManager::DataSet>>& Cache() {
     static std::map<std::string, std::vector<TobrinStorageManager::DataSet>> cache;
     return cache;
+}
+
+// Appends a JSON string exactly as nlohmann's compact dump writes it. The saved record is about
+// 100 kB of Base64 written on every change, so plain printable ASCII (the usual case) is copied
+// with only '"' and '\\' escaped; any other text goes through the library's escaping.
+void AppendJsonString(std::string& out, std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    if (!plain) {
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    size_t start = 0;
+    for (size_t at = text.find_first_of("\"\\"); at != std::string_view::npos; at = text.find_first_of("\"\\", start)) {
+        out.append(text, start, at - start);
+        out += '\\';
+        out += text[at];
+        start = at + 1;
+    }
+    out.append(text, start);
+    out += '"';
 }
 
 }  // namespace
@@ -48,13 +71,29 @@ std::filesystem::path TobrinStorageManager::FilePath(TobrinStorageFilename file)
 }
 
 std::string TobrinStorageManager::SerializeEntries(const std::vector<DataSet>& entries) {
-    Json list = Json::array();
-    for (const auto& entry : entries) list.push_back(Json{{"tag", entry.tag}, {"data", entry.data}});
-    return Json{{"target", std::move(list)}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    size_t size = 16;
+    for (const auto& entry : entries) size += entry.tag.size() + entry.data.size() * 9 / 8 + 24;
+    std::string out;
+    out.reserve(size);
+    out += "{\"target\":[";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) out += ',';
+        out += "{\"tag\":";
+        AppendJsonString(out, entries[i].tag);
+        out += ",\"data\":";
+        AppendJsonString(out, entries[i].data);
+        out += '}';
+    }
+    out += "]}";
+    return out;
 }
 
 std::string TobrinStorageManager::WrapValue(const Json& value) {
-    return Json{{"target", Json::array({value})}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out = "{\"target\":[";
+    if (value.is_string()) AppendJsonString(out, value.get_ref<const std::string&>());
+    else out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += "]}";
+    return out;
 }
 
 std::vector<TobrinStorageManager::DataSet>& TobrinStorageManager::Entries(TobrinStorageFilename file) {

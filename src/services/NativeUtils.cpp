@@ -1,5 +1,7 @@
 #include "services/NativeUtils.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/platform/HostServices.h"
 
@@ -12,6 +14,18 @@ engine::HapticEffect EffectNamed(const std::string& name) {
     if (name == NativeUtils::vEffectHClick) return engine::HapticEffect::HeavyClick;
     if (name == NativeUtils::vEffectTick) return engine::HapticEffect::Tick;
     return engine::HapticEffect::Click;
+}
+
+// A host size cut toward zero; 0 when the host call fails or gives no usable number.
+template <class Read>
+int SizeOrZero(Read read) {
+    try {
+        const float size = read(engine::Host());
+        return std::isfinite(size) && std::fabs(size) < 2.1e9f ? static_cast<int>(size) : 0;
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("The host could not tell the screen size: ") + e.what());
+        return 0;
+    }
 }
 
 }  // namespace
@@ -46,10 +60,10 @@ void NativeUtils::PlayVibrationDoubleStrong() { VibrateAndroid(vEffectDClick, 80
 void NativeUtils::PlayVibrationDoubleWeak() { VibrateAndroid(vEffectOneShot, 100); }
 void NativeUtils::PlayVibrationTriple() { VibrateAndroid(vEffectOneShot, 200); }
 
-int NativeUtils::getWidth() { return static_cast<int>(engine::Host().ScreenWidthPixels()); }
-int NativeUtils::getHeight() { return static_cast<int>(engine::Host().ScreenHeightPixels()); }
-int NativeUtils::getPointWidth() { return static_cast<int>(engine::Host().ScreenWidthPoints()); }
-int NativeUtils::getPointHeight() { return static_cast<int>(engine::Host().ScreenHeightPoints()); }
+int NativeUtils::getWidth() { return SizeOrZero([](auto& host) { return host.ScreenWidthPixels(); }); }
+int NativeUtils::getHeight() { return SizeOrZero([](auto& host) { return host.ScreenHeightPixels(); }); }
+int NativeUtils::getPointWidth() { return SizeOrZero([](auto& host) { return host.ScreenWidthPoints(); }); }
+int NativeUtils::getPointHeight() { return SizeOrZero([](auto& host) { return host.ScreenHeightPoints(); }); }
 void NativeUtils::forceOrientationPortrait() { engine::Host().ForceOrientation(engine::DeviceOrientation::Portrait); }
 void NativeUtils::forceOrientationLandscape() {
     engine::Host().ForceOrientation(engine::DeviceOrientation::LandscapeLeft);

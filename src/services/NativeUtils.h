@@ -27,7 +27,7 @@ public:
     static void PlayVibrationDoubleWeak();
     static void PlayVibrationTriple();
 
-    // Screen size in pixels and points, cut toward zero.
+    // Screen size in pixels and points, cut toward zero; 0 when the host cannot tell.
     static int getWidth();
     static int getHeight();
     static int getPointWidth();

@@ -112,6 +112,19 @@ TEST(AesEnvelope, DamagedSealedTextsAreDecodeErrors) {
     const Bytes key(16, 7);
     const std::string sealed = SealText(key, "stock");
     for (const std::string& bad : {std::string("not base64!"), std::string(""), Base64Encode(Bytes(16, 1)),
-                                   sealed.substr(0, sealed.size() - 4), SealText(Bytes(16, 8), "stock")})
+                                   sealed.substr(0, sealed.size() - 4)})
         EXPECT_THROW(OpenText(key, bad), DecodeError) << bad;
+}
+
+TEST(AesEnvelope, AWrongKeyNeverGivesTheTextBack) {
+    // About one wrong key in 256 leaves a valid-looking padding byte, so the open may succeed
+    // with garbage; it must never hand back the sealed text.
+    const Bytes key(16, 7);
+    for (int i = 0; i < 64; ++i) {
+        const std::string sealed = SealText(Bytes(16, 8), "stock");
+        try {
+            EXPECT_NE(OpenText(key, sealed), "stock");
+        } catch (const DecodeError&) {
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Unmask.h"
@@ -53,6 +54,11 @@ TEST_F(CanvasDrawingTest, GraphicsLandWhereTheirRectanglesAre) {
     auto& inner = MakeGraphic("Blue", clip, {0, 0}, {400, 200});
     inner.color = Color::blue();
     Box(canvas, "Faded", {400, 400}, {200, 200}, {1, 1, 1, 0.5f});
+    Image& grouped = Box(canvas, "Grouped", {400, 700}, {200, 200}, Color::white());
+    grouped.gameObject().AddComponent<CanvasGroup>().alpha = 0.25f;
+    Image& maskShape = Box(canvas, "MaskShape", {100, 700}, {200, 200}, Color::white());
+    maskShape.gameObject().AddComponent<Mask>().showMaskGraphic = false;
+    MakeGraphic("Masked", maskShape.rectTransform(), {100, 0}, {300, 100}).color = Color::red();
 
     runtime.StepFrame();
     auto frame = renderer.CaptureFrame();
@@ -65,7 +71,11 @@ TEST_F(CanvasDrawingTest, GraphicsLandWhereTheirRectanglesAre) {
                    Case{"filled half of the gauge", {450, 200}, Color::green()},
                    Case{"empty half of the gauge", {560, 200}, Color::black()},
                    Case{"inside the mask", {250, 500}, Color::blue()}, Case{"clipped by the mask", {350, 500}, Color::black()},
-                   Case{"half-transparent white over black", {500, 500}, Color(0.5f, 0.5f, 0.5f)}}) {
+                   Case{"half-transparent white over black", {500, 500}, Color(0.5f, 0.5f, 0.5f)},
+                   Case{"a group's alpha fades its graphics", {500, 800}, Color(0.25f, 0.25f, 0.25f)},
+                   Case{"a hidden mask graphic is not drawn", {150, 850}, Color::black()},
+                   Case{"its child shows inside it", {250, 750}, Color::red()},
+                   Case{"and is cut at its edge", {350, 750}, Color::black()}}) {
         EXPECT_TRUE(Looks(At(frame, c.at.x, c.at.y), c.want)) << c.what;
     }
 }

@@ -82,6 +82,19 @@ TEST_F(AnimationHelperTest, PositionScaleAndRotationTweensEndOnTheirTargets) {
     EXPECT_TRUE(t.localRotation() == q);
 }
 
+TEST_F(AnimationHelperTest, VectorTweensOvershootWithTheCurveButRotationsDoNot) {
+    engine::Transform& t = object.transform();
+    const auto overshoot = engine::AnimationCurve::Linear(0, 0, 1, 2);
+    const auto q = engine::Quaternion::Euler(0, 0, 90);
+    Prime(0.5f);
+    owner.StartCoroutine(AH::AnimateLocalScale(1, t, {1, 1, 1}, {2, 2, 2}, overshoot));
+    owner.StartCoroutine(AH::AnimateLocalRotation(1, t, engine::Quaternion::identity(), q, overshoot));
+    EXPECT_EQ(t.localScale(), Vector3(2, 2, 2)) << "the curve's 1 half way";
+    rt.StepFrames(3, 0.5f);
+    EXPECT_EQ(t.localScale(), Vector3(3, 3, 3)) << "the curve's 2: past the end scale";
+    EXPECT_TRUE(t.localRotation() == q) << "rotations stop at the end rotation";
+}
+
 TEST_F(AnimationHelperTest, UiTweensMoveTheAnchorAndTheColour) {
     engine::GameObject& panel = engine::GameObject::Create("Panel");
     auto& rect = panel.AddComponent<engine::ui::RectTransform>();

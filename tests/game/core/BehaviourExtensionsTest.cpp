@@ -6,6 +6,7 @@
 #include "core/BehaviourExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/TestRuntime.h"
 #include "engine/core/Time.h"
 
@@ -160,6 +161,8 @@ TEST_F(BehaviourExtensionsTest, TimerSteps) {
     const Case cases[] = {
         {3, 0, 1, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
          {"2 tick 2", "4 tick 3", "6 tick 4", "6 done"}, "a tick per whole interval, the callback after"},
+        {2, 0, 1, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f},
+         {"4 tick 2", "7 tick 3", "7 done"}, "frames that do not divide the interval"},
         {10, 0, 1, {2.5f, 0.5f}, {"1 tick 2", "1 tick 3", "2 tick 4"}, "a long frame ticks twice and keeps the rest"},
         {1, 0.75f, 1, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, {"1 tick 2", "4 done"}, "the accumulator starts at firstTime"},
         {1, 0, 0, {0.5f, 0.5f, 0.5f}, {"2 done"}, "no interval: a plain wait"},
@@ -218,6 +221,32 @@ TEST_F(BehaviourExtensionsTest, Waits) {
     }
 }
 
+TEST_F(BehaviourExtensionsTest, FixedStepWaitsCountFixedSteps) {
+    struct Case { const char* what; float fixedDelta; int steps; int firesInFrame; };
+    const Case cases[] = {
+        {"0 fixed steps: inside the call", 0.25f, 0, 0},
+        {"one fixed step a frame", 0.25f, 3, 3},
+        {"several fixed steps in one frame", 0.1f, 5, 2},  // 2 steps in frame 1, then 3 more in frame 2
+    };
+    for (const auto& c : cases) {
+        owner.StopAllCoroutines();
+        trace = Trace{};
+        engine::Time::SetFixedDeltaTime(c.fixedDelta);
+        Step(0.25f);  // settles the fixed-step clock on the new delta
+        trace.frame = 0;
+        BE::CallWaitForFixedStep(owner, c.steps, trace.Done());
+        StepUntilDone(0.25f, 6);
+        EXPECT_EQ(trace.doneCount, 1) << c.what;
+        EXPECT_EQ(trace.doneFrame, c.firesInFrame) << c.what;
+    }
+    trace = Trace{};
+    engine::Time::SetFixedDeltaTime(0.25f);
+    BE::CallWaitForOneFixedStep(owner, trace.Done());
+    EXPECT_EQ(trace.doneCount, 0) << "never inside the call";
+    StepUntilDone(0.25f, 6);
+    EXPECT_EQ(trace.doneFrame, 1);
+}
+
 TEST_F(BehaviourExtensionsTest, WaitsWithProgress) {
     BE::CallWaitForSeconds(owner, 0.5f, trace.Act(), trace.Done());
     StepUntilDone(0.25f);
@@ -229,6 +258,21 @@ TEST_F(BehaviourExtensionsTest, WaitsWithProgress) {
     StepUntilDone(0.4f);
     ExpectValues(trace.values, {0, 0.4f, 0.8f, 1}, "real seconds end on the duration");
     EXPECT_EQ(trace.doneFrame, 3);
+}
+
+TEST_F(BehaviourExtensionsTest, AMissingDelegateEndsItsRoutineWithAnError) {
+    engine::LogCapture log;
+    engine::Coroutine lerp;
+    EXPECT_NO_THROW(lerp = BE::CallLerp(owner, 1, nullptr, trace.Done()));
+    Step(0.25f, 8);
+    EXPECT_FALSE(lerp.IsRunning());
+    EXPECT_EQ(trace.doneCount, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ended with an error"));
+
+    // The act calls before the missing callback still came.
+    BE::CallLerp(owner, 0.5f, trace.Act(), nullptr);
+    EXPECT_NO_THROW(Step(0.25f, 4));
+    ExpectValues(trace.values, {0, 0.5f, 1}, "values before the missing callback");
 }
 
 TEST_F(BehaviourExtensionsTest, StoppedOrOrphanedRoutinesMakeNoFurtherCall) {
@@ -249,6 +293,15 @@ TEST_F(BehaviourExtensionsTest, StoppedOrOrphanedRoutinesMakeNoFurtherCall) {
     object.SetActive(true);
     Step(0.25f, 8);
     EXPECT_EQ(trace.doneCount, 0) << "the routine died with its deactivated object";
+
+    trace = Trace{};
+    engine::GameObject& doomed = engine::GameObject::Create("Doomed");
+    BE::CallLerp(doomed.AddComponent<Owner>(), 1, trace.Act(), trace.Done());
+    Step(0.25f);
+    engine::Object::Destroy(&doomed);
+    Step(0.25f, 8);
+    ExpectValues(trace.values, {0, 0.25f, 0.5f}, "a lerp on a destroyed object");
+    EXPECT_EQ(trace.doneCount, 0) << "no act(1) and no callback once its object is gone";
 
     trace = Trace{};
     object.SetActive(false);

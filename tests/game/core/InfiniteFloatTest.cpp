@@ -43,6 +43,22 @@ TEST(InfiniteFloat, UnsignedStartDropsDigitsBeyondTheBillion) {
     EXPECT_EQ(n, IF(12'345'678.f, 6));
 }
 
+TEST(InfiniteFloat, SumsFromBelowOneStayNormal) {
+    // A small number's negative index carries the sum up past 1000 before the index is aligned.
+    struct Case { IF n; float value; int64_t index; const char* what; };
+    const Case cases[] = {
+        {IF(0.5f, 0) + 999.9f, 1.0004f, 3, "0.5 + 999.9"},
+        {IF(0.05f, 0) + 9999.9f, 9.99995f, 3, "0.05 + 9999.9"},
+        {IF::CreateInstance(999'999.f, -2), 9.99999f, 3, "(999999, -2)"},
+        {IF::CreateInstance(-999'999.f, -2), -9.99999f, 3, "(-999999, -2)"},
+        {IF::CreateInstance(99'999.f, -2), 999.99f, 0, "(99999, -2) stays at index 0"},
+    };
+    for (const auto& c : cases) ExpectParts(c.n, c.value, c.index, c.what);
+    const IF sum = IF(0.5f, 0) + 999.9f;
+    EXPECT_TRUE(sum > IF(1.f, 3)) << "1000.4 is above 1000";
+    EXPECT_EQ(sum.ToString(), "1.0K");
+}
+
 TEST(InfiniteFloat, NonFiniteMantissaBecomesOneWithAWarning) {
     struct Case { float value; const char* warning; };
     for (auto [value, warning] : {Case{INFINITY, "float value is Infinity."},
@@ -77,6 +93,11 @@ TEST(InfiniteFloat, Arithmetic) {
         {IF(2.f, 3) * 5.0e7, 100.f, 9, "times a double"},
         {IF(1.f, 9) / 2.5e3, 400.f, 3, "by a double"},
         {1.0e6 / IF(4.f, 3), 250.f, 0, "double by"},
+        {IF(5.f, -50) + 5.f, 5.f, 0, "a tiny number plus a float"},
+        {IF(5.f, -50) - 5.f, -5.f, 0, "a tiny number minus a float"},
+        {5.f - IF(5.f, -50), 5.f, 0, "a float minus a tiny number"},
+        {IF(5.f, -50) + 0.f, 5.f, -50, "a tiny number plus zero"},
+        {0.f - IF(5.f, -50), -5.f, -50, "zero minus a tiny number"},
         {IF::Lerp(IF::Zero(), IF(1000.f, 0), 0.5f), 500.f, 0, "lerp half way"},
         {IF::Lerp(IF::Zero(), IF(1000.f, 0), 2.f), 2.f, 3, "lerp extrapolates"},
     };

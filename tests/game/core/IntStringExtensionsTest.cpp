@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/IntExtensions.h"
 #include "core/StringExtensions.h"
 #include "engine/base/Bytes.h"
@@ -85,4 +87,25 @@ TEST(StringExtensions, CompressedTextRoundTripsWithLineBreaks) {
 TEST(StringExtensions, PictographsAreWhatShiftJisCannotHold) {
     EXPECT_FALSE(StringExtensions::CheckPictograph("ポップコーン ABC ｱｲｳ"));
     EXPECT_TRUE(StringExtensions::CheckPictograph("popcorn 🍿"));
+}
+
+TEST(StringExtensions, ColoursFromHtmlTextsElseMagenta) {
+    struct Case { const char* text; engine::Color want; };
+    const engine::Color magenta{1.f, 0.f, 1.f, 1.f};
+    for (auto [text, want] : {Case{"#ff0000", {1.f, 0.f, 0.f, 1.f}}, {"#00ff0080", {0.f, 1.f, 0.f, 128 / 255.f}},
+                              {"#fff", {1.f, 1.f, 1.f, 1.f}}, {"white", {1.f, 1.f, 1.f, 1.f}},
+                              {"", magenta}, {"ff0000", magenta}, {"#ff00", {1.f, 1.f, 0.f, 0.f}},
+                              {"#gg0000", magenta}, {"no colour", magenta}})
+        EXPECT_EQ(StringExtensions::ToColor(text), want) << text;
+}
+
+TEST(StringExtensions, LayerNamesAndMasks) {
+    EXPECT_EQ(StringExtensions::ToLayer("UI"), 5);
+    EXPECT_EQ(StringExtensions::ToLayer("No Such Layer"), -1);
+    EXPECT_EQ(StringExtensions::ToLayerMask("Default"), 1);
+    EXPECT_EQ(StringExtensions::ToLayerMask("UI"), 1 << 5);
+    // A name that is no layer lands on bit 31, the int's sign bit.
+    EXPECT_EQ(StringExtensions::ToLayerMask("No Such Layer"), std::numeric_limits<int>::min());
+    EXPECT_EQ(StringExtensions::ToLayerMask(std::vector<std::string>{"Default", "UI", "Water"}), 1 | 1 << 4 | 1 << 5);
+    EXPECT_EQ(StringExtensions::ToLayerMask(std::vector<std::string>{}), 0);
 }

@@ -107,3 +107,24 @@ TEST_F(TobrinStorage, AFailedWriteKeepsTheOldFileAndReportsTheDiskFull) {
         EXPECT_THROW(TobrinStorageManager::IsDiskFull(failure, nullptr), StorageError);
     }
 }
+
+TEST_F(TobrinStorage, FileBodyIsStandardCompactJsonForAnyText) {
+    // The body is written by hand for speed; it must match the JSON library's compact form.
+    const std::vector<std::string> texts{"", "plain Base64+/=", "quote \" and back\\slash", "line\r\nbreak\ttab\x01",
+                                         "ポップコーン", std::string("bad \xff byte"), "\"\\\"\\"};
+    std::vector<TobrinStorageManager::DataSet> entries;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& text : texts) {
+        entries.push_back({text, text});
+        list.push_back({{"tag", text}, {"data", text}});
+    }
+    const auto want = nlohmann::ordered_json{{"target", list}}.dump(-1, ' ', false,
+                                                                     nlohmann::ordered_json::error_handler_t::replace);
+    EXPECT_EQ(TobrinStorageManager::SerializeEntries(entries), want);
+    for (const auto& text : texts) {
+        if (text.find('\xff') != std::string::npos) continue;  // replaced on writing, by design
+        TobrinStorageManager::Save<std::string>(File::Main_Data, "T", text);
+        Restart();
+        EXPECT_EQ(TobrinStorageManager::Load<std::string>(File::Main_Data, "T"), text);
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/TestRuntime.h"
 #include "engine/platform/RecordingHostServices.h"
 #include "services/NativeUtils.h"
@@ -65,6 +67,13 @@ TEST_F(NativeUtilsHost, SizesAreCutTowardZeroAndUptimeIsWholeSeconds) {
     EXPECT_EQ(NativeUtils::systemClockTime(), 5);
     NativeUtils::forceOrientationLandscape();
     EXPECT_EQ(host_->calls.back(), HostCall::Orientation(engine::DeviceOrientation::LandscapeLeft));
+}
+
+TEST_F(NativeUtilsHost, SizesTheHostCannotTellReadAsZero) {
+    for (float size : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e12f}) {
+        host_->widthPixels = size;
+        EXPECT_EQ(NativeUtils::getWidth(), 0) << size;
+    }
 }
 
 TEST(QuenlorAnalytics, DesignEventNamesJoinTheirParts) {
