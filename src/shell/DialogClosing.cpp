@@ -2,10 +2,18 @@
 #include "shell/DialogClosing.h"
 
 #include "core/BehaviourExtensions.h"
+#include "engine/core/Handle.h"
 #include "engine/rx/OwnerStreams.h"
 #include "shell/TransitionManager.h"
 
 namespace popshop {
+
+AnimatorTrigger TriggerOn(engine::Animator& animator) {
+    engine::Handle<engine::Animator> handle(animator);
+    return [handle](const std::string& trigger) {
+        if (auto* a = handle.get()) a->SetTrigger(trigger);
+    };
+}
 
 engine::Coroutine DialogClosing::Close(engine::Component& owner, engine::Transform* content,
                                        const AnimatorTrigger& background, std::function<void()> callback,

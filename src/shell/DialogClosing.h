@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/rx/Observable.h"
@@ -15,6 +16,8 @@ namespace popshop {
 
 // Sets a named trigger on an animator the scene wired in; empty when there is none.
 using AnimatorTrigger = std::function<void(const std::string& trigger)>;
+// An engine animator as a trigger target; the trigger is dropped once the animator is gone.
+AnimatorTrigger TriggerOn(engine::Animator& animator);
 // A button's click stream as the scene wires it in.
 using ClickStream = engine::Observable<engine::Unit>;
 
