@@ -1,8 +1,9 @@
-// Opening the mission dialog.
+// Opening and closing the mission dialog.
 #include "shop/MissionManager.h"
 
 #include "core/LocalCacheManager.h"
 #include "shell/TransitionManager.h"
+#include "shell/UiStreams.h"
 
 namespace popshop {
 
@@ -10,6 +11,20 @@ void MissionManager::ShowDialog(std::function<void()> onClose, std::function<voi
     LocalCacheManager::Save<std::function<void()>>(CallbackTag, std::move(onClose));
     LocalCacheManager::Save<std::function<void(bool)>>(AchievedCallbackTag, std::move(onAchieved));
     TransitionManager::Instance().LoadSceneAdditive(GameScenes::Mission, SceneType::Default);
+}
+
+void MissionManager::Start() {
+    if (auto* close = closeButton.get())
+        DialogClosing::OnFirstClick(*this, OnClickAsObservable(*close), [this] {
+            LocalCacheManager::Remove(MissionDataTag);
+            DialogClosing::CloseScene(*this, &transform(), backgroundAnimator, GameScenes::Mission, [] {
+                auto callback = LocalCacheManager::Load<std::function<void()>>(CallbackTag, {});
+                if (callback) callback();
+                LocalCacheManager::Remove(CallbackTag);
+                LocalCacheManager::Remove(AchievedCallbackTag);
+            });
+        });
+    onAchieved_ = LocalCacheManager::Load<std::function<void(bool)>>(AchievedCallbackTag, {});
 }
 
 }  // namespace popshop

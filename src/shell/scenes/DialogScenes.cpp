@@ -12,6 +12,7 @@
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
 #include "shop/CoinGetDialog.h"
+#include "shop/MissionManager.h"
 
 namespace popshop {
 namespace {
@@ -123,6 +124,16 @@ void BuildCoinGetScene(engine::Scene& scene) {
     dialog.Intertext = &Label(w, "Inter", "Thanks for watching!", {Center, {0.f, -50.f}, {500.f, 50.f}}, 28,
                               Hex("#7a5a32")).gameObject();
     dialog.closeButton = &MakeButton(w, "CloseButton", "UI/Common/Button_Green", "OK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
+}
+
+void BuildMissionScene(engine::Scene& scene) {
+    const engine::Vector2 size{660.f, 900.f};
+    DialogFrame frame = MakeDialogFrame(scene, "Missions", size);
+    auto& dialog = frame.window->gameObject().AddComponent<MissionManager>();
+    dialog.backgroundAnimator = frame.backdrop;
+    dialog.closeButton = &CloseButton(frame);
+    Label(*frame.window, "Empty", "New missions are on their way.", {Center, {0.f, 0.f}, {560.f, 100.f}}, 34,
+          Hex("#5a3212"));
 }
 
 void BuildMiniGameNotReleasedScene(engine::Scene& scene) {

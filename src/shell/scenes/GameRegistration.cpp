@@ -32,6 +32,7 @@ void RegisterGame() {
     SceneManager::RegisterScene(ToString(GameScenes::Conversation), BuildConversationScene);
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
     SceneManager::RegisterScene(ToString(GameScenes::MiniGameNotReleased), BuildMiniGameNotReleasedScene);
+    SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
 
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();

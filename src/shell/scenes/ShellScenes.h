@@ -15,6 +15,7 @@ void BuildExitConfirmScene(engine::Scene& scene);
 void BuildConversationScene(engine::Scene& scene);
 void BuildCoinGetScene(engine::Scene& scene);
 void BuildMiniGameNotReleasedScene(engine::Scene& scene);
+void BuildMissionScene(engine::Scene& scene);
 
 void RegisterGame();
 

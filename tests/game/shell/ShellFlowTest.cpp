@@ -18,6 +18,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "shell/HeaderManager.h"
 #include "shell/SoundManager.h"
 #include "shell/Title.h"
 #include "shell/TransitionManager.h"
@@ -179,6 +180,23 @@ TEST_F(ShellFlow, SettingsOpenFromTheHeaderAndTheBackKeyOpensTheExitDialog) {
     EXPECT_FALSE(engine::Application::isQuitRequested());
     Press("ExitButton");
     EXPECT_TRUE(engine::Application::isQuitRequested());
+}
+
+TEST_F(ShellFlow, TheMissionDialogOpensFromTheHeaderAndHandsItsCloseBack) {
+    Launch();
+    GoToKitchen();
+    Press("MissionButton");
+    rt.StepFrames(3);
+    auto* header = engine::Object::FindObjectOfType<HeaderManager>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->IsOpenMission());
+    ASSERT_TRUE(TransitionManager::Instance().Exists(GameScenes::Mission));
+    Press("CloseButton");
+    rt.StepSeconds(0.3f);
+    rt.StepFrames(2);
+    EXPECT_FALSE(header->IsOpenMission());
+    EXPECT_FALSE(TransitionManager::Instance().Exists(GameScenes::Mission));
+    EXPECT_FALSE(LocalCacheManager::Exists("MissionManagerCallback"));
 }
 
 }  // namespace
