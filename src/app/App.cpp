@@ -21,6 +21,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/ui/UiSystem.h"
+#include "shell/scenes/ShellScenes.h"
 
 namespace popshop {
 
@@ -34,6 +37,7 @@ extern "C" void OnStopSignal(int) { g_stopSignal = true; }
 }  // namespace
 
 void App::StartGame() {
+    RegisterGame();
     engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
     if (engine::SceneManager::IsSceneRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
 }
@@ -87,6 +91,8 @@ int App::Run() {
         engine::Runtime runtime(clock);
         engine::RenderSystem renderer(*backend);
         AppInput input(*backend, std::move(script));
+        engine::ui::UiSystem ui;  // canvases fitted, laid out and hit-tested each frame
+        if (!options_.headless) engine::AudioBackend::UseSdlMixer();
         StartGame();
         bool captured = false;
         auto runFrame = [&](float delta) {
