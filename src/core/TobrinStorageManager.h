@@ -89,9 +89,10 @@ public:
     static std::vector<DataSet> ParseEntries(const std::string& text);
     // The value inside an entry's data text; StorageError when it holds none.
     static nlohmann::ordered_json UnwrapValue(const std::string& data, const std::string& what);
+    // An entry's data text for a value: {"target":[value]}.
+    static std::string WrapValue(const nlohmann::ordered_json& value);
 
 private:
-    static std::string WrapValue(const nlohmann::ordered_json& value);
     static void SaveData(TobrinStorageFilename file, const std::string& tag, std::string data);
     static nlohmann::ordered_json LoadValue(TobrinStorageFilename file, const std::string& tag);
     static std::vector<DataSet>& Entries(TobrinStorageFilename file);
