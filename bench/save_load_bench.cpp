@@ -85,7 +85,7 @@ void BM_SaveGameDataWithoutWrites(benchmark::State& state) {
     for (auto _ : state) {
         ++data.coin;
         const std::string text = GameDataManager::GameDataToString(data);
-        const std::string file = TobrinStorageManager::SerializeEntries({{"GameData", TobrinStorageManager::WrapValue(text)}});
+        const std::string file = TobrinStorageManager::SerializeEntries({{"GameData", TobrinStorageManager::WrapText(text)}});
         preferences.SetString(key, text);
         bytes = file.size() + preferences.Serialize().size();
     }
