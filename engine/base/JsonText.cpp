@@ -1,5 +1,5 @@
-// Plain printable ASCII needs only '"' and '\\' escaped. The check reads eight bytes at a time,
-// so a 100 kB Base64 text is checked and copied in some tens of microseconds.
+// Plain printable ASCII needs only '"' and '\\' escaped. The check and the search for those two
+// read eight bytes at a time, so a 100 kB Base64 text is checked and copied in microseconds.
 #include "engine/base/JsonText.h"
 
 #include <cstdint>
@@ -19,6 +19,30 @@ uint64_t OutsidePrintable(uint64_t bytes) {
     const uint64_t belowSpace = (bytes - 0x20 * kOnes) & ~bytes;
     const uint64_t deleteOrAbove = (bytes + kOnes) | bytes;
     return (belowSpace | deleteOrAbove) & kHighBits;
+}
+
+// Nonzero when one of the eight bytes is '"' or '\\' (a zero byte after the xor).
+uint64_t QuoteOrBackslash(uint64_t bytes) {
+    const uint64_t quote = bytes ^ ('"' * kOnes);
+    const uint64_t backslash = bytes ^ ('\\' * kOnes);
+    return (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash)) & kHighBits;
+}
+
+// The place of the first '"' or '\\' at or after `from`, or the text's size.
+size_t NextToEscape(std::string_view text, size_t from) {
+    while (from < text.size()) {
+        if (text.size() - from >= 8) {
+            uint64_t bytes;
+            std::memcpy(&bytes, text.data() + from, 8);
+            if (!QuoteOrBackslash(bytes)) {
+                from += 8;
+                continue;
+            }
+        }
+        if (text[from] == '"' || text[from] == '\\') return from;
+        ++from;
+    }
+    return text.size();
 }
 
 }  // namespace
@@ -46,12 +70,11 @@ void AppendJsonString(std::string& out, std::string_view text, InvalidUtf8 handl
     out.reserve(out.size() + text.size() + 16);
     out += '"';
     size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '"' && text[i] != '\\') continue;
-        out.append(text, start, i - start);
+    for (size_t at = NextToEscape(text, 0); at < text.size(); at = NextToEscape(text, start)) {
+        out.append(text, start, at - start);
         out += '\\';
-        out += text[i];
-        start = i + 1;
+        out += text[at];
+        start = at + 1;
     }
     out.append(text, start);
     out += '"';

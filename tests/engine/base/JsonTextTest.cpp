@@ -52,14 +52,17 @@ TEST(JsonText, StringsAreWrittenExactlyAsTheLibraryWritesThem) {
     }
 }
 
-// The check reads eight bytes at a time: every byte value is tried at every place of a word and
-// of the tail after the last whole word.
-TEST(JsonText, PrintableAsciiCheckTellsEveryByteAtEveryPlace) {
+// The check and the search for quotes read eight bytes at a time: every byte value is tried at
+// every place of a word and of the tail after the last whole word.
+TEST(JsonText, EveryByteIsToldAtEveryPlace) {
     for (int b = 0; b < 256; ++b) {
         for (size_t place = 0; place < 19; ++place) {
             std::string text(19, 'M');
             text[place] = static_cast<char>(b);
             EXPECT_EQ(IsPrintableAscii(text), b >= 0x20 && b <= 0x7e) << "byte " << b << " at " << place;
+            std::string out;
+            AppendJsonString(out, text, InvalidUtf8::Replace);
+            EXPECT_EQ(out, LibraryDump(text, json::error_handler_t::replace)) << "byte " << b << " at " << place;
         }
     }
     EXPECT_TRUE(IsPrintableAscii(""));
