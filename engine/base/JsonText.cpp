@@ -1,5 +1,5 @@
-// Plain printable ASCII needs only '"' and '\\' escaped. The check and the search for those two
-// read eight bytes at a time, so a 100 kB Base64 text is checked and copied in microseconds.
+// Plain printable ASCII needs only '"' and '\\' escaped. The checks read eight bytes at a time, so a
+// 100 kB Base64 text is checked and copied in some microseconds.
 #include "engine/base/JsonText.h"
 
 #include <cstdint>
@@ -28,23 +28,6 @@ uint64_t QuoteOrBackslash(uint64_t bytes) {
     return (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash)) & kHighBits;
 }
 
-// The place of the first '"' or '\\' at or after `from`, or the text's size.
-size_t NextToEscape(std::string_view text, size_t from) {
-    while (from < text.size()) {
-        if (text.size() - from >= 8) {
-            uint64_t bytes;
-            std::memcpy(&bytes, text.data() + from, 8);
-            if (!QuoteOrBackslash(bytes)) {
-                from += 8;
-                continue;
-            }
-        }
-        if (text[from] == '"' || text[from] == '\\') return from;
-        ++from;
-    }
-    return text.size();
-}
-
 }  // namespace
 
 bool IsPrintableAscii(std::string_view text) {
@@ -60,23 +43,37 @@ bool IsPrintableAscii(std::string_view text) {
     return true;
 }
 
+// One pass: whole words of plain characters are skipped, quotes and backslashes are escaped in
+// place, and the first character outside printable ASCII hands the text to the library.
 void AppendJsonString(std::string& out, std::string_view text, InvalidUtf8 handling) {
-    if (!IsPrintableAscii(text)) {
-        const auto handler = handling == InvalidUtf8::Replace ? nlohmann::json::error_handler_t::replace
-                                                               : nlohmann::json::error_handler_t::strict;
-        out += nlohmann::json(std::string(text)).dump(-1, ' ', false, handler);
-        return;
-    }
-    out.reserve(out.size() + text.size() + 16);
+    const size_t start = out.size();
+    out.reserve(start + text.size() + 16);
     out += '"';
-    size_t start = 0;
-    for (size_t at = NextToEscape(text, 0); at < text.size(); at = NextToEscape(text, start)) {
-        out.append(text, start, at - start);
-        out += '\\';
-        out += text[at];
-        start = at + 1;
+    size_t copied = 0;  // text before this place is in `out`
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text.size() - at >= 8) {
+            uint64_t bytes;
+            std::memcpy(&bytes, text.data() + at, 8);
+            if (!(OutsidePrintable(bytes) | QuoteOrBackslash(bytes))) {
+                at += 7;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x20 || c > 0x7e) {
+            out.resize(start);
+            const auto handler = handling == InvalidUtf8::Replace ? nlohmann::json::error_handler_t::replace
+                                                                   : nlohmann::json::error_handler_t::strict;
+            out += nlohmann::json(std::string(text)).dump(-1, ' ', false, handler);
+            return;
+        }
+        if (c == '"' || c == '\\') {
+            out.append(text, copied, at - copied);
+            out += '\\';
+            copied = at;  // the character itself goes out with the next piece
+        }
     }
-    out.append(text, start);
+    out.append(text, copied);
     out += '"';
 }
 
