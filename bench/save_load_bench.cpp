@@ -1,6 +1,7 @@
 // Save and load of a full progress record (every list filled as after months of play): the text
-// pipeline alone (XML, seal, open, parse) and the whole SaveGameData with its two atomic writes.
-// The game saves after every change, so a save must stay well under a frame.
+// pipeline alone (XML, seal, open, parse), the CPU part of a save (the text and both file bodies,
+// nothing written) and the whole SaveGameData with its two atomic writes, whose difference is the
+// I/O. The game saves after every change, so a save must stay well under a frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
