@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/RuntimeService.h"
 #include "engine/base/Log.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/RuntimeService.h"
 #include "engine/core/Time.h"
 
 namespace engine {

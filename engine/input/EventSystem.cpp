@@ -30,6 +30,7 @@ std::vector<GameObject*> Chain(GameObject* object) {
 
 bool RaycastResultInFront(const RaycastResult& a, const RaycastResult& b) {
     if (a.isUi != b.isUi) return a.isUi;
+    if (a.passOrder != b.passOrder) return a.passOrder > b.passOrder;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
     if (a.sceneOrder != b.sceneOrder) return a.sceneOrder > b.sceneOrder;
     if (a.canvasIndex != b.canvasIndex) return a.canvasIndex > b.canvasIndex;

@@ -18,6 +18,7 @@ struct RaycastResult {
     Handle<GameObject> gameObject;
     const Raycaster* module = nullptr;
     bool isUi = false;               // UI hits come before world hits
+    float passOrder = 0.f;           // UI drawn in a later pass is in front: overlays after cameras
     int sortingOrder = 0;            // the canvas's (or sprite's) order: higher is in front
     std::uint64_t sceneOrder = 0;    // later scenes are in front of earlier ones
     int canvasIndex = 0;             // canvases of one scene: later in the hierarchy is in front

@@ -2,7 +2,6 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,12 +10,6 @@
 #include "engine/render/Screen.h"
 
 namespace engine {
-
-RenderTexture::RenderTexture(int width, int height, int) {
-    if (width < 1 || height < 1) throw std::invalid_argument("RenderTexture: sizes must be at least 1");
-    texture_ = std::make_shared<Texture2D>(width, height);
-    texture_->SetName("RenderTexture");
-}
 
 Camera::Camera() : creationIndex_(render::LiveList<Camera>::Join(this)) {}
 

@@ -114,11 +114,13 @@ void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
                               {camera.orthographicSize * camera.aspect(), camera.orthographicSize}, viewport};
         bool clip = viewport != render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
         if (clip) list_.PushClipRect(viewport);
-        CollectRenderers(camera.cullingMask, context);
+        // A camera that shows no world (size 0 or less) draws only its overlays.
+        if (camera.orthographicSize > 0.f) CollectRenderers(camera.cullingMask, context);
         DrawOverlays(list_, {static_cast<int>(size.x), static_cast<int>(size.y), &camera, viewport}, &camera);
         if (clip) list_.PopClipRect();
         backend_.Draw(list_);
-        if (camera.outline.layerMask && camera.outline.width > 0.f && !intoTarget) DrawOutline(camera, context);
+        if (camera.outline.layerMask && camera.outline.width > 0.f && camera.orthographicSize > 0.f && !intoTarget)
+            DrawOutline(camera, context);
     }
     if (intoTarget) backend_.EndTarget();
 }

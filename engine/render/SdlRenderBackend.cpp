@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/platform/DesktopHostServices.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::render {
@@ -55,6 +56,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, in
     SDL_RendererInfo info;
     backend->software_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     backend->CreateFrameTexture();
+    backend->ReportWindowSize();
     EventListeners().activeWindow = backend.get();
     return backend;
 }
@@ -109,12 +111,11 @@ void SdlRenderBackend::SetFrameSize(int width, int height) {
 }
 
 void SdlRenderBackend::BeginFrame() {
-    for (std::uint64_t uid : Texture2D::TakeReleasedIds()) {
-        auto it = textures_.find(uid);
-        if (it == textures_.end()) continue;
-        SDL_DestroyTexture(it->second.texture);
-        textures_.erase(it);
-    }
+    std::erase_if(textures_, [](const auto& entry) {
+        if (Texture2D::IsAlive(entry.first)) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
     SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -158,6 +159,16 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::span<const Vertex> all(list.vertices());
+    // The software rasteriser leaves hairline gaps between triangles that meet on a fractional
+    // edge (a sliced sprite's seams); whole-pixel corners close them. Snapped once per list, not
+    // per command: a frame has hundreds of commands over thousands of vertices.
+    auto snap = [](std::vector<Vertex>& vertices) {
+        for (Vertex& v : vertices) v.position = {std::round(v.position.x), std::round(v.position.y)};
+    };
+    if (software_) {
+        snapped_.assign(all.begin(), all.end());
+        snap(snapped_);
+    }
     for (const DrawCommand& command : list.commands()) {
         // Untextured triangles go through a white texture: the software renderer's untextured
         // path does not honour every blend mode.
@@ -165,23 +176,18 @@ void SdlRenderBackend::Draw(const DrawList& list) {
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
         std::span<const int> indices(list.indices().data() + command.firstIndex, command.indexCount);
-        const std::vector<Vertex>* vertices = &list.vertices();
+        const std::vector<Vertex>* vertices = software_ ? &snapped_ : &list.vertices();
         if (command.clip) {
-            // Clipped on the CPU: the software renderer drops triangles that cross a clip rect.
+            // Clipped on the CPU (from the exact corners): the software renderer drops triangles
+            // that cross a clip rect.
             clippedVertices_.clear();
             clippedIndices_.clear();
             ClipTriangles(all, indices, *command.clip, clippedVertices_, clippedIndices_);
+            if (software_) snap(clippedVertices_);
             vertices = &clippedVertices_;
             indices = clippedIndices_;
         }
         if (indices.empty()) continue;
-        if (software_) {
-            // The software rasteriser leaves hairline gaps between triangles that meet on a
-            // fractional edge (a sliced sprite's seams); whole-pixel corners close them.
-            snapped_.assign(vertices->begin(), vertices->end());
-            for (Vertex& v : snapped_) v.position = {std::round(v.position.x), std::round(v.position.y)};
-            vertices = &snapped_;
-        }
         if (software_) {
             DrawSoftware(texture, command.texture ? *command.texture : *white_, *vertices, indices);
             continue;
@@ -337,6 +343,15 @@ void SdlRenderBackend::RemoveEventListener(int id) {
 
 SdlRenderBackend* SdlRenderBackend::ActiveWindow() { return EventListeners().activeWindow; }
 
+void SdlRenderBackend::ReportWindowSize() const {
+    // The desktop host's "native view" is the window; the frame keeps its size and is scaled.
+    auto* desktop = dynamic_cast<DesktopHostServices*>(&Host());
+    if (!desktop || !window_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    desktop->SetScreenSize(w, h);
+}
+
 void SdlRenderBackend::Apply(WindowEvent event) {
     switch (event) {
         case WindowEvent::Minimized: Application::SetPaused(true); break;
@@ -357,6 +372,7 @@ void SdlRenderBackend::PumpEvents() {
                 case SDL_WINDOWEVENT_RESTORED: Apply(WindowEvent::Restored); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: Apply(WindowEvent::FocusGained); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: Apply(WindowEvent::FocusLost); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: ReportWindowSize(); break;
                 default: break;
             }
         }

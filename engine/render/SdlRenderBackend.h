@@ -55,7 +55,8 @@ public:
 
     bool windowed() const { return window_ != nullptr; }
     // Window events: close asks the app to quit, minimise/restore pauses and resumes it (reaching
-    // OnApplicationPause), focus changes reach OnApplicationFocus. Every event (these included) is
+    // OnApplicationPause), focus changes reach OnApplicationFocus, a new window size is the
+    // desktop host's screen size. Every event (these included) is
     // then handed to each listener (input reads the pointer and keys there).
     void PumpEvents();
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -80,6 +81,7 @@ private:
     };
     SdlRenderBackend() = default;
     void CreateFrameTexture();
+    void ReportWindowSize() const;
     void DropTextures();
     SDL_Texture* TextureFor(const Texture2D& texture);
     void DrawSoftware(SDL_Texture* texture, const Texture2D& source, const std::vector<Vertex>& vertices,

@@ -120,7 +120,11 @@ Vector2 MeasureText(std::string_view utf8, const TextSettings& settings) {
 Image RasterizeText(std::string_view utf8, const TextSettings& settings) {
     TextLayout layout = LayoutText(utf8, settings);
     FontLibrary& fonts = FontLibrary::Instance();
-    Image image(static_cast<int>(std::ceil(layout.size.x)), static_cast<int>(std::ceil(layout.size.y)));
+    // A runaway box (a huge rectangle, a text of thousands of lines) is cut to a texture size
+    // every backend can hold rather than exhausting memory.
+    constexpr float kLargest = 4096.f;
+    Image image(static_cast<int>(std::ceil(std::clamp(layout.size.x, 0.f, kLargest))),
+                static_cast<int>(std::ceil(std::clamp(layout.size.y, 0.f, kLargest))));
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const GlyphImage& picture = fonts.Glyph(glyph.font, glyph.character);
         int ox = static_cast<int>(std::lround(glyph.x)), oy = static_cast<int>(std::lround(glyph.y));

@@ -56,7 +56,8 @@ struct TextLayout {
 TextLayout LayoutText(std::string_view utf8, const TextSettings& settings);
 // The size the text wants: its widest line (within box.x when wrapping) and its lines' height.
 Vector2 MeasureText(std::string_view utf8, const TextSettings& settings);
-// The text drawn into a picture of the layout's size (whole pixels, rounded up).
+// The text drawn into a picture of the layout's size (whole pixels, rounded up; at most 4096
+// each way, the rest cut off).
 Image RasterizeText(std::string_view utf8, const TextSettings& settings);
 
 }  // namespace engine::render

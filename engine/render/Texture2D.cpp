@@ -1,17 +1,18 @@
-// Texture pixels, versions and the list of released textures the backends drain.
+// Texture pixels, versions and the set of live textures the backends check their copies against.
 #include "engine/render/Texture2D.h"
 
 #include <atomic>
 #include <mutex>
+#include <unordered_set>
 
 namespace engine {
 
 namespace {
 std::atomic<std::uint64_t> nextUid{1};
-std::mutex releasedMutex;
-// Never destroyed: textures held by other statics (caches) are released during exit too.
-std::vector<std::uint64_t>& Released() {
-    static auto* ids = new std::vector<std::uint64_t>;
+std::mutex aliveMutex;
+// Never destroyed: textures held by other statics (caches) go during exit too.
+std::unordered_set<std::uint64_t>& Alive() {
+    static auto* ids = new std::unordered_set<std::uint64_t>;
     return *ids;
 }
 }  // namespace
@@ -19,11 +20,14 @@ std::vector<std::uint64_t>& Released() {
 Texture2D::Texture2D(int width, int height, render::Rgba8 fill) : Texture2D(render::Image(width, height, fill)) {}
 
 Texture2D::Texture2D(render::Image pixels, std::string name)
-    : uid_(nextUid++), name_(std::move(name)), pixels_(std::move(pixels)) {}
+    : uid_(nextUid++), name_(std::move(name)), pixels_(std::move(pixels)) {
+    std::lock_guard lock(aliveMutex);
+    Alive().insert(uid_);
+}
 
 Texture2D::~Texture2D() {
-    std::lock_guard lock(releasedMutex);
-    Released().push_back(uid_);
+    std::lock_guard lock(aliveMutex);
+    Alive().erase(uid_);
 }
 
 void Texture2D::SetPixels(render::Image pixels) {
@@ -39,11 +43,9 @@ void Texture2D::SetPixel(int x, int y, Color c) {
     if (pixels_.Contains(x, y)) pixels_.at(x, y) = render::ToRgba8(c);
 }
 
-std::vector<std::uint64_t> Texture2D::TakeReleasedIds() {
-    std::lock_guard lock(releasedMutex);
-    std::vector<std::uint64_t> ids;
-    ids.swap(Released());
-    return ids;
+bool Texture2D::IsAlive(std::uint64_t uid) {
+    std::lock_guard lock(aliveMutex);
+    return Alive().count(uid) > 0;
 }
 
 }  // namespace engine

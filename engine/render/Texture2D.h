@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -43,8 +42,8 @@ public:
     std::uint64_t uid() const { return uid_; }
     std::uint64_t version() const { return version_; }
 
-    // Ids of textures destroyed since the last call, for backends to free their copies.
-    static std::vector<std::uint64_t> TakeReleasedIds();
+    // Whether the texture with this id still exists; backends drop their copies of gone ones.
+    static bool IsAlive(std::uint64_t uid);
 
 private:
     std::uint64_t uid_;

@@ -116,8 +116,9 @@ private:
             Rect uv = raw->uvRect;  // y from the bottom; the draw list's v runs from the top
             LocalQuad(m, r, raw->texture.get(), {uv.x, 1.f - uv.y - uv.height, uv.width, uv.height}, {0, 0, 1, 1}, color);
         } else if (auto* text = dynamic_cast<Text*>(&g)) {
-            const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_);
-            if (picture) LocalQuad(m, r, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
+            Rect area;
+            const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_, area);
+            if (picture) LocalQuad(m, area, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
         }
     }
 
@@ -267,8 +268,11 @@ private:
             return centre + d * std::max(0.f, t);
         };
         auto vertex = [&](Vector2 local) {
-            float fx = r.width > 0 ? (local.x - r.x) / r.width : 0.f;
-            float fy = r.height > 0 ? (local.y - r.y) / r.height : 0.f;
+            // Kept inside the rectangle: rounding must not push a texture coordinate below 0,
+            // which the software renderer answers by dropping the triangle.
+            local = {std::clamp(local.x, r.xMin(), r.xMax()), std::clamp(local.y, r.yMin(), r.yMax())};
+            float fx = r.width > 0 ? Mathf::Clamp01((local.x - r.x) / r.width) : 0.f;
+            float fy = r.height > 0 ? Mathf::Clamp01((local.y - r.y) / r.height) : 0.f;
             render::Vertex v;
             v.position = ToTarget(m.MultiplyPoint({local.x, local.y, 0}));
             v.color = render::ToRgba8(color);

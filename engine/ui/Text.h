@@ -38,14 +38,16 @@ public:
     // The rasteriser's settings for a box of this many pixels at `scale` pixels per unit.
     render::TextSettings Settings(Vector2 boxPixels, float scale) const;
     // The picture of the text for drawing at `scale` pixels per canvas unit, made again only
-    // when the text, its settings or its size changed.
-    const TexturePtr& Picture(float scale) const;
+    // when the text, its settings or its size changed. `area` is where it goes in local units:
+    // the rectangle, grown past its edges on an axis that overflows, by the alignment.
+    const TexturePtr& Picture(float scale, Rect& area) const;
 
 private:
     std::string text_;
     mutable TexturePtr picture_;
     mutable std::string pictureText_;
     mutable render::TextSettings pictureSettings_;
+    mutable Vector2 pictureBox_;
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 #include "engine/ui/UiRaycaster.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -79,6 +80,9 @@ void UiRaycaster::Raycast(Vector2 screenPosition, std::vector<RaycastResult>& re
         walk.base.isUi = true;
         walk.base.screenPosition = screenPosition;
         walk.base.sceneOrder = canvas->gameObject().scene().loadOrder();
+        // Overlay canvases draw after every camera; a camera's canvas draws in that camera's pass.
+        Camera* camera = canvas->renderMode == RenderMode::ScreenSpaceCamera ? canvas->worldCamera.get() : nullptr;
+        walk.base.passOrder = camera ? camera->depth : std::numeric_limits<float>::infinity();
         walk.base.canvasIndex = canvas->transform().root().GetSiblingIndex();
         Transform& root = canvas->transform();
         Transform* parent = root.parent();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -20,6 +21,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/ui/UiSystem.h"
+#include "shell/scenes/ShellScenes.h"
 
 namespace popshop {
 
@@ -33,6 +37,7 @@ extern "C" void OnStopSignal(int) { g_stopSignal = true; }
 }  // namespace
 
 void App::StartGame() {
+    RegisterGame();
     engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
     if (engine::SceneManager::IsSceneRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
 }
@@ -79,12 +84,15 @@ int App::Run() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    engine::AudioBackend::UseSdlMixer();  // no sound device: logged, and the game plays silently
     engine::SystemClock clock;
     int exitCode = 0;
     {
         engine::Runtime runtime(clock);
         engine::RenderSystem renderer(*backend);
         AppInput input(*backend, std::move(script));
+        engine::ui::UiSystem ui;  // canvases fitted, laid out and hit-tested each frame
+        if (!options_.headless) engine::AudioBackend::UseSdlMixer();
         StartGame();
         bool captured = false;
         auto runFrame = [&](float delta) {
@@ -124,6 +132,7 @@ int App::Run() {
             exitCode = 1;
         }
     }
+    engine::AudioBackend::Use(nullptr);  // closes the sound device while SDL is still up
     if (!engine::StopPlatform()) {
         std::fprintf(stderr, "popshop: the preferences could not be saved (see the log)\n");
         exitCode = 1;

@@ -16,6 +16,12 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -166,6 +172,94 @@ TEST_F(CaptureScene, TheFrameShowsCatalogueSpritesTextGaugeAndButton) {
     int white = 0;
     for (float x = -0.3f; x < 0.3f; x += 0.01f) white += Near(At(frame, x, -2.5f), Color::white(), 30);
     EXPECT_GT(white, 8);
+}
+
+// The same kinds of things as UI: a canvas over the camera's background with a filled gauge
+// image, a sliced button with a label, a disabled button tinted by its state, and Japanese text.
+class CaptureUi : public CaptureScene {
+protected:
+    // A rectangle with its lower-left corner at `at` in canvas units (pixels here), y up.
+    static ui::RectTransform& Rect(const std::string& name, Transform& parent, Vector2 at, Vector2 size) {
+        auto& object = GameObject::Create(name, &parent);
+        auto& rect = object.AddComponent<ui::RectTransform>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(at);
+        return rect;
+    }
+    static ui::Image& Picture(const std::string& name, Transform& parent, Vector2 at, Vector2 size, const char* sprite) {
+        auto& image = Rect(name, parent, at, size).gameObject().AddComponent<ui::Image>();
+        image.sprite = SpriteLibrary::Load(sprite);
+        image.type = ui::Image::Type::Sliced;
+        return image;
+    }
+    static ui::Text& Label(Transform& parent, Vector2 at, Vector2 size, const char* text, Color color) {
+        auto& label = Rect("Text", parent, at, size).gameObject().AddComponent<ui::Text>();
+        label.SetText(text);
+        label.fontSize = 40;
+        label.color = color;
+        label.alignment = TextAnchor::MiddleCenter;
+        return label;
+    }
+    static ui::Button& MakeButton(Transform& parent, Vector2 at, const char* text) {
+        ui::Image& face = Picture("Button", parent, at, {300, 100}, "UI/Common/Button_Green");
+        Label(face.transform(), {0, 0}, {300, 100}, text, Color::white());
+        return face.gameObject().AddComponent<ui::Button>();
+    }
+};
+
+TEST_F(CaptureUi, CanvasShowsAFilledGaugeButtonsAndJapaneseText) {
+    TestRuntime runtime;
+    auto backend = render::SdlRenderBackend::CreateHeadless(540, 960);
+    RenderSystem renderer(*backend);
+    ui::UiSystem uiSystem;
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.AddComponent<Camera>().backgroundColor = kBackground;
+
+    auto& canvasObject = GameObject::Create("Canvas");
+    canvasObject.AddComponent<ui::RectTransform>();
+    canvasObject.AddComponent<ui::Canvas>().UpdateScreenRect();
+    Transform& root = canvasObject.transform();
+    Picture("GaugeFrame", root, {70, 300}, {400, 50}, "UI/Common/Gauge_Frame");
+    ui::Image& fill = Picture("GaugeFill", root, {75, 305}, {390, 40}, "UI/Common/Gauge_Fill");
+    fill.type = ui::Image::Type::Filled;
+    fill.fillMethod = ui::Image::FillMethod::Horizontal;
+    fill.fillOrigin = ui::Image::Left;
+    fill.SetFillAmount(kGaugeFill);
+    MakeButton(root, {120, 150}, "はい");
+    MakeButton(root, {120, 30}, "いいえ").SetInteractable(false);
+    Label(root, {20, 500}, {500, 60}, "ポップコーン", Color(0.36f, 0.23f, 0.16f, 1));
+    runtime.StepFrames(20);  // past the disabled button's tint fade
+    render::Image frame = renderer.CaptureFrame();
+    frame.SavePng(std::filesystem::path(POPSHOP_BINARY_DIR) / "capture-ui.png");
+
+    auto at = [&](float x, float y) { return frame.at(static_cast<int>(x), static_cast<int>(960 - y)); };
+    ASSERT_EQ(frame.width(), 540);
+    EXPECT_TRUE(IsColour(at(5, 5), kBackground));
+    for (float part : {0.1f, 0.3f, 0.5f}) {
+        render::Rgba8 p = at(75 + 390 * part, 325);
+        EXPECT_GT(p.r, 220) << part;
+        EXPECT_GT(p.g, 160) << part;
+        EXPECT_LT(p.b, 120) << part;
+    }
+    for (float part : {0.7f, 0.9f}) EXPECT_TRUE(IsColour(at(75 + 390 * part, 325), Color(0.42f, 0.29f, 0.21f), 20)) << part;
+
+    render::Rgba8 face = at(150, 200), disabledFace = at(150, 80);
+    EXPECT_GT(face.g, 150);
+    EXPECT_LT(face.r, 150);
+    // Disabled: tinted grey and half see-through over the cream background.
+    EXPECT_GT(disabledFace.r, face.r + 40);
+    EXPECT_LT(disabledFace.g, face.g + 40);
+    int white = 0;
+    for (float x = 200; x < 340; x += 1) white += Near(at(x, 200), Color::white(), 30);
+    EXPECT_GT(white, 10) << "the label";
+
+    int ink = 0;
+    for (int y = 500; y < 560; ++y)
+        for (int x = 20; x < 520; ++x) ink += at(static_cast<float>(x), static_cast<float>(y)).r < 150;
+    EXPECT_GT(ink, 600);
 }
 
 }  // namespace

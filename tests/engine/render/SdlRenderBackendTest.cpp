@@ -103,3 +103,26 @@ TEST_F(SdlBackend, AChangedFrameSizeIsWhatIsReadBack) {
 
 }  // namespace
 }  // namespace engine::render
+
+namespace engine::render {
+namespace {
+
+TEST(SdlBackends, EachFreesItsOwnCopiesOfADestroyedTexture) {
+    auto first = SdlRenderBackend::CreateHeadless(8, 8), second = SdlRenderBackend::CreateHeadless(8, 8);
+    {
+        Texture2D shared(2, 2, {255, 0, 0, 255});
+        DrawList list;
+        list.AddRect(&shared, {0, 0, 8, 8}, {0, 0, 1, 1}, Color::white());
+        for (auto* backend : {first.get(), second.get()}) {
+            backend->BeginFrame();
+            backend->Draw(list);
+        }
+    }
+    first->BeginFrame();
+    second->BeginFrame();
+    EXPECT_EQ(first->cachedTextureCount(), 0u);
+    EXPECT_EQ(second->cachedTextureCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine::render

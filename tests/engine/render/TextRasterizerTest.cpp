@@ -70,6 +70,14 @@ TEST(TextRasterizer, AlignsTheTextInsideItsBox) {
     }
 }
 
+TEST(TextRasterizer, AHugeBoxIsCutToATextureSize) {
+    TextSettings s = Settings();
+    s.box = {1e7f, 20};
+    Image image = RasterizeText("wide", s);
+    EXPECT_EQ(image.width(), 4096);
+    EXPECT_EQ(image.height(), 20);
+}
+
 TEST(TextRasterizer, ColourTagsColourTheirGlyphs) {
     TextSettings s = Settings(32);
     Image image = RasterizeText("<color=#ff0000ff>I</color><color=#0000ffff>I</color>", s);

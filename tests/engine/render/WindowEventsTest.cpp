@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestRuntime.h"
+#include "engine/platform/HostServices.h"
 #include "engine/render/SdlRenderBackend.h"
 
 namespace engine::render {
@@ -55,6 +56,9 @@ TEST(WindowEvents, AWindowOpensUnderTheOffscreenDriver) {
         GTEST_SKIP() << "no video driver here: " << e.what();
     }
     EXPECT_TRUE(window->windowed());
+    // The desktop host sees the window as its screen.
+    PixelRect shown = window->FrameRectInWindow();
+    EXPECT_EQ(Host().ScreenWidthPixels(), static_cast<float>(shown.width + 2 * shown.x));
     EXPECT_EQ(SdlRenderBackend::ActiveWindow(), window.get());
     window->PumpEvents();
     window->BeginFrame();

@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Unmask.h"
@@ -53,6 +54,11 @@ TEST_F(CanvasDrawingTest, GraphicsLandWhereTheirRectanglesAre) {
     auto& inner = MakeGraphic("Blue", clip, {0, 0}, {400, 200});
     inner.color = Color::blue();
     Box(canvas, "Faded", {400, 400}, {200, 200}, {1, 1, 1, 0.5f});
+    Image& grouped = Box(canvas, "Grouped", {400, 700}, {200, 200}, Color::white());
+    grouped.gameObject().AddComponent<CanvasGroup>().alpha = 0.25f;
+    Image& maskShape = Box(canvas, "MaskShape", {100, 700}, {200, 200}, Color::white());
+    maskShape.gameObject().AddComponent<Mask>().showMaskGraphic = false;
+    MakeGraphic("Masked", maskShape.rectTransform(), {100, 0}, {300, 100}).color = Color::red();
 
     runtime.StepFrame();
     auto frame = renderer.CaptureFrame();
@@ -65,8 +71,49 @@ TEST_F(CanvasDrawingTest, GraphicsLandWhereTheirRectanglesAre) {
                    Case{"filled half of the gauge", {450, 200}, Color::green()},
                    Case{"empty half of the gauge", {560, 200}, Color::black()},
                    Case{"inside the mask", {250, 500}, Color::blue()}, Case{"clipped by the mask", {350, 500}, Color::black()},
-                   Case{"half-transparent white over black", {500, 500}, Color(0.5f, 0.5f, 0.5f)}}) {
+                   Case{"half-transparent white over black", {500, 500}, Color(0.5f, 0.5f, 0.5f)},
+                   Case{"a group's alpha fades its graphics", {500, 800}, Color(0.25f, 0.25f, 0.25f)},
+                   Case{"a hidden mask graphic is not drawn", {150, 850}, Color::black()},
+                   Case{"its child shows inside it", {250, 750}, Color::red()},
+                   Case{"and is cut at its edge", {350, 750}, Color::black()}}) {
         EXPECT_TRUE(Looks(At(frame, c.at.x, c.at.y), c.want)) << c.what;
+    }
+}
+
+TEST_F(CanvasDrawingTest, FilledImagesShowTheirShareFromTheOrigin) {
+    // A 400 x 400 image at (100, 100); probes in its quarters: upper-left, upper-right,
+    // lower-left, lower-right (true = drawn).
+    struct Case {
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        bool ul, ur, ll, lr;
+    };
+    using F = Image::FillMethod;
+    for (auto c : {Case{F::Radial360, 2, true, 0.25f, false, true, false, false},    // from the top, clockwise
+                   Case{F::Radial360, 2, false, 0.25f, true, false, false, false},   // from the top, anticlockwise
+                   Case{F::Radial360, 0, true, 0.5f, true, false, true, false},      // from the bottom, half
+                   Case{F::Radial90, 0, true, 0.4f, true, false, false, false},      // corner fan: 54 to 90 degrees
+                   Case{F::Radial180, 0, true, 0.5f, true, false, true, false},      // from the bottom edge, left half
+                   Case{F::Vertical, 1, true, 0.5f, true, true, false, false},       // from the top down
+                   Case{F::Horizontal, 1, true, 0.5f, false, true, false, true}}) {  // from the right
+        Canvas& canvas = MakeCanvas("Canvas");
+        Image& image = Box(canvas, "Fill", {100, 100}, {400, 400}, Color::green());
+        image.type = Image::Type::Filled;
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        image.fillClockwise = c.clockwise;
+        image.SetFillAmount(c.amount);
+        runtime.StepFrame();
+        auto frame = renderer.CaptureFrame();
+        auto drawn = [&](float x, float y) { return At(frame, x, y).g > 0.5f; };
+        const int method = static_cast<int>(c.method);
+        EXPECT_EQ(drawn(180, 420), c.ul) << method << " origin " << c.origin << " upper-left";
+        EXPECT_EQ(drawn(420, 420), c.ur) << method << " origin " << c.origin << " upper-right";
+        EXPECT_EQ(drawn(180, 180), c.ll) << method << " origin " << c.origin << " lower-left";
+        EXPECT_EQ(drawn(420, 180), c.lr) << method << " origin " << c.origin << " lower-right";
+        engine::GameObject::DestroyImmediate(&canvas.gameObject());
     }
 }
 
@@ -137,6 +184,18 @@ TEST_F(CanvasDrawingTest, TextIsDrawnInsideItsRectangle) {
         }
     EXPECT_GT(lit, 100) << "glyphs drawn";
     EXPECT_EQ(outside, 0);
+
+    // A line too long for the box: wrapped it stays inside, overflowing it runs on to the right.
+    text.SetText("POPCORN POPCORN POPCORN");
+    for (auto [mode, runsOn] : {std::pair{HorizontalWrapMode::Wrap, false}, {HorizontalWrapMode::Overflow, true}}) {
+        text.horizontalOverflow = mode;
+        runtime.StepFrame();
+        frame = renderer.CaptureFrame();
+        int pastRight = 0;
+        for (int y = 667 - 100; y < 667 - 50; ++y)
+            for (int x = 250; x < frame.width(); ++x) pastRight += frame.at(x, y).r > 128;
+        EXPECT_EQ(pastRight > 0, runsOn) << static_cast<int>(mode);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Raycaster.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -61,6 +62,19 @@ TEST_F(RaycastTest, FrontmostComesFirstAcrossCanvasesAndDrawOrder) {
                     Case{{700, 1300}, {}}}) {
         EXPECT_EQ(Names(events().RaycastAll(c.at)), c.want) << c.at.x << "," << c.at.y;
     }
+}
+
+TEST_F(RaycastTest, OverlayCanvasesAreInFrontOfCameraCanvases) {
+    auto& cameraObject = GameObject::Create("Camera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    Canvas& world = MakeCanvas("CameraCanvas", 100);
+    world.renderMode = RenderMode::ScreenSpaceCamera;
+    world.worldCamera = &camera;
+    Canvas& overlay = MakeCanvas("Overlay", 0);
+    MakeGraphic("Behind", world.transform(), {0, 0}, {200, 200});
+    MakeGraphic("Front", overlay.transform(), {0, 0}, {200, 200});
+    runtime.StepFrame();
+    EXPECT_EQ(Names(events().RaycastAll({100, 100})), (std::vector<std::string>{"Front", "Behind"}));
 }
 
 TEST_F(RaycastTest, GroupsAndMasksFilterHits) {

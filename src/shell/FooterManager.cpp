@@ -1,0 +1,167 @@
+// Footer tabs, badges, the mini-game lock and the page-switch interstitial.
+#include "shell/FooterManager.h"
+
+#include "core/GameClock.h"
+#include "core/GameDataManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Settings.h"
+#include "engine/rx/OwnerStreams.h"
+#include "field/PlantLineData.h"
+#include "kitchen/AutoCookView.h"
+#include "minigame/ScrollGameLockDialog.h"
+#include "services/QuenlorAnalyticsManager.h"
+#include "shell/TransitionManager.h"
+#include "shell/UiStreams.h"
+#include "shop/CoinGetDialog.h"
+#include "shop/CoinManager.h"
+#include "shop/GameDataObserver.h"
+#include "shop/Shopping.h"
+
+namespace popshop {
+namespace {
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (auto* o = object.get()) o->SetActive(active);
+}
+
+}  // namespace
+
+bool FooterManager::IsFieldRipe(const std::vector<SeedlingProgressData>& lines, const engine::DateTime& localNow) {
+    for (const auto& line : lines)
+        for (const auto& seedling : line.Seedlings) {
+            if (seedling.Period <= 0) continue;  // nothing left to wait for
+            const double grown = (localNow - seedling.FirstTime).TotalSeconds() / seedling.Period;
+            if (grown < 1.0) return false;
+        }
+    return true;
+}
+
+void FooterManager::Start() {
+    auto parsed = ParseGameScenes(engine::SceneManager::GetActiveScene().name());
+    if (!parsed) return;
+    GameScenes current = *parsed;
+
+    if (engine::PlayerPrefs::GetInt(FirstMainPageKey, 0) == 0) {
+        QuenlorAnalyticsManager::LogEventToken(engine::Settings::Current().GetString("attribution.firstMainPage", ""));
+        engine::PlayerPrefs::SetInt(FirstMainPageKey, 1);
+    }
+
+    GameData& data = GameDataManager::GameData();
+    if (HasFlag(data.FinishedFlags, TutorialFlag::FirstPlay)) {
+        std::optional<GameScenes> jump;
+        if (QuenlorAnalyticsManager::push1) {
+            jump = GameScenes::marketing;  // the market screen clears it and pays its gift
+        } else if (QuenlorAnalyticsManager::push2) {
+            jump = GameScenes::shopping;
+            QuenlorAnalyticsManager::push2 = false;
+        } else if (QuenlorAnalyticsManager::push3) {
+            jump = GameScenes::Main;
+            QuenlorAnalyticsManager::push3 = false;
+        }
+        if (jump) {
+            TransitionManager::Instance().LoadScene(*jump);
+            current = *jump;
+        }
+    }
+
+    WireTabs(current);
+    SetActive(kitchenNotifyIcon, AutoCookView::CheckComplete());
+    SetActive(stockNotifyIcon, Shopping::CheckEarnedRecipe());
+    WireMiniGameLock();
+
+    QuenlorAdManager& ads = QuenlorAdManager::Instance();
+    if (ads.switchPageInter) {
+        engine::Handle<FooterManager> self(*this);
+        ads.ShowInterstitial(
+            [self](QuenlorIntersitialStatus status) {
+                if (auto* footer = self.get()) footer->OnInterstitialStatus(status);
+            },
+            ConstStringKey::QUENLOR_SDK_INTERID(), "SwitchPage");
+        engine::Log::Info("footer: page-switch interstitial");
+        ads.startSwitchPageTime();
+    }
+    ads.ShowBanner();
+}
+
+void FooterManager::WireTabs(GameScenes current) {
+    struct Tab {
+        engine::Handle<FooterButton> button;
+        GameScenes scene;
+    };
+    const Tab tabs[] = {{kitchenButton, GameScenes::Main},
+                        {fieldButton, GameScenes::CornField},
+                        {stockButton, GameScenes::shopping},
+                        {saleButton, GameScenes::marketing},
+                        {productManagementButton, GameScenes::ProductManagement},
+                        {scrollGameButton, GameScenes::MiniGame}};
+    engine::Observable<GameScenes> clicks;
+    for (const Tab& tab : tabs) {
+        FooterButton* button = tab.button.get();
+        if (!button) continue;
+        button->SetSelected(tab.scene == current);
+        const GameScenes scene = tab.scene;
+        clicks = clicks.Merge(button->ClickObservable().Select([scene](engine::Unit) { return scene; }));
+    }
+    clicks.Take(1).Subscribe([](GameScenes scene) { TransitionManager::Instance().LoadScene(scene); }).AddTo(*this);
+}
+
+void FooterManager::WireMiniGameLock() {
+    const int level = GameDataManager::GameData().ViewedShopLevel;
+    const bool open = level >= Const::ScrollGameAvailableLevel;
+    if (auto* tab = scrollGameButton.get()) tab->gameObject().SetActive(open);
+    if (auto* locked = scrollGameLockedButton.get()) {
+        locked->gameObject().SetActive(!open);
+        OnClickAsObservable(*locked)
+            .ThrottleFirst(LockedClickThrottleSeconds)
+            .Subscribe([] { ScrollGameLockDialog::ShowDialog(); })
+            .AddTo(*this);
+    }
+    SetActive(scrollGameNotifyIcon, false);
+    if (!GameDataObserver::ExistsInstance()) return;
+    auto levels = GameDataObserver::Instance().ShopLevelObserver().DistinctUntilChanged();
+    levels.Where([](int l) { return l >= Const::ScrollGameAvailableLevel; })
+        .Take(1)
+        .Subscribe([this](int) {
+            if (auto* tab = scrollGameButton.get()) tab->gameObject().SetActive(true);
+            if (auto* locked = scrollGameLockedButton.get()) locked->gameObject().SetActive(false);
+        })
+        .AddTo(*this);
+    levels.Where([](int l) { return l >= Const::ScrollGameAvailableLevel; })
+        .Take(1)
+        .Where([](int) { return !HasFlag(GameDataManager::GameData().FinishedFlags, TutorialFlag::ScrollGame); })
+        .Subscribe([this](int) { SetActive(scrollGameNotifyIcon, true); })
+        .AddTo(*this);
+}
+
+void FooterManager::OnInterstitialStatus(QuenlorIntersitialStatus status) {
+    if (status != QuenlorIntersitialStatus::CLOSE) return;
+    const int reward = refreshRewardCoin;
+    CoinGetDialog::ShowDialog(reward, [reward] { PayInterstitialReward(reward); }, true);
+}
+
+void FooterManager::PayInterstitialReward(int reward) {
+    GameData& data = GameDataManager::GameData();
+    if (CoinManager::ExistsInstance()) {
+        CoinManager& wallet = CoinManager::Instance();
+        wallet.AddCoin(reward);
+        data.SetCoin(wallet.OwnCoin());
+    } else {
+        // No wallet on this screen: the reward still goes into the record.
+        data.SetCoin(data.Coin() + reward);
+    }
+    GameDataManager::SaveGameData();
+    QuenlorAnalyticsManager::AdEvent("BackHomeButton", "", "", "BackHomeInterstitial", "Interstitial");
+}
+
+void FooterManager::Update() {
+    falshCorn += engine::Time::deltaTime();
+    if (falshCorn < 1.f) return;
+    falshCorn = 0.f;
+    SetActive(fieldCornIcon, IsFieldRipe(GameDataManager::GameData().SeedlingDataList, GameClock::LocalNow()));
+}
+
+}  // namespace popshop

@@ -1,0 +1,53 @@
+// The footer tab bar of the main screens: marks the current tab, switches screens on the first
+// tab click, shows the kitchen, stock, mini-game and ripe-corn badges, keeps the mini-game tab
+// locked below shop level 8, and is where a page-switch interstitial may show, followed by a
+// small coin reward.
+#pragma once
+#include <optional>
+
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "services/QuenlorAdManager.h"
+#include "shell/FooterButton.h"
+#include "shell/GameScenes.h"
+
+namespace popshop {
+
+struct SeedlingProgressData;
+
+class FooterManager : public engine::Component {
+public:
+    static constexpr double LockedClickThrottleSeconds = 0.2;
+    static inline const char* FirstMainPageKey = "ATTRIBUTION_FIRSTMAINPAGE";
+
+    engine::Handle<FooterButton> kitchenButton, fieldButton, stockButton, saleButton, productManagementButton,
+        scrollGameButton;
+    engine::Handle<engine::ui::Button> scrollGameLockedButton;
+    engine::Handle<engine::GameObject> stockNotifyIcon, kitchenNotifyIcon, scrollGameNotifyIcon, fieldCornIcon;
+    int refreshRewardCoin = 10;
+    float falshCorn = 0.f;
+
+    // Every seedling of every line is ripe (no seedlings at all counts as ripe). A period of 0
+    // or less counts as ripe.
+    static bool IsFieldRipe(const std::vector<SeedlingProgressData>& lines, const engine::DateTime& localNow);
+    // What the interstitial's status does: only a close pays, through the coin dialog.
+    void OnInterstitialStatus(QuenlorIntersitialStatus status);
+    // The coin dialog's close after an interstitial: pays the reward into the wallet (or the
+    // record, on a screen without one) and saves.
+    static void PayInterstitialReward(int reward);
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void WireTabs(GameScenes current);
+    void WireMiniGameLock();
+};
+
+}  // namespace popshop

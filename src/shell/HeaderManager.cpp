@@ -1,0 +1,59 @@
+// Header buttons and the mission badge.
+#include "shell/HeaderManager.h"
+
+#include "engine/rx/OwnerStreams.h"
+#include "shell/DialogClosing.h"
+#include "shell/TransitionManager.h"
+#include "shell/UiStreams.h"
+#include "shop/GameDataObserver.h"
+#include "shop/MissionManager.h"
+
+namespace popshop {
+
+void HeaderManager::Start() {
+    isOpenMission_ = false;
+    auto additive = [this](const engine::Handle<engine::ui::Button>& handle, GameScenes scene) {
+        if (auto* button = handle.get())
+            OnClickAsObservable(*button)
+                .ThrottleFirst(ButtonThrottleSeconds)
+                .Subscribe([scene] { TransitionManager::Instance().LoadSceneAdditive(scene, SceneType::Default); })
+                .AddTo(*this);
+    };
+    additive(settingButton, GameScenes::SettingsDialog);
+    additive(informationButton, GameScenes::Information);
+    if (auto* button = missionButton.get())
+        OnClickAsObservable(*button).ThrottleFirst(ButtonThrottleSeconds).Subscribe([this] { OpenMission(); }).AddTo(*this);
+    // A double tap must not load the customisation screen twice.
+    if (auto* button = customizeButton.get())
+        DialogClosing::OnFirstClick(*this, OnClickAsObservable(*button),
+                                    [] { TransitionManager::Instance().LoadScene(GameScenes::Customize); });
+
+    if (GameDataObserver::ExistsInstance())
+        GameDataObserver::Instance().updateMissionAchieved.Subscribe([this](bool achieved) {
+            if (!isOpenMission_) ShowBadge(achieved);
+        }).AddTo(*this);
+}
+
+void HeaderManager::OpenMission() {
+    isOpenMission_ = true;
+    engine::Handle<HeaderManager> self(*this);
+    MissionManager::ShowDialog(
+        [self] {
+            HeaderManager* header = self.get();
+            if (!header) return;
+            header->isOpenMission_ = false;
+            if (!GameDataObserver::ExistsInstance()) return;
+            auto& observer = GameDataObserver::Instance();
+            observer.CheckMissionProgress();
+            header->ShowBadge(observer.updateMissionAchieved.Value());
+        },
+        [self](bool achieved) {
+            if (auto* header = self.get()) header->ShowBadge(achieved);
+        });
+}
+
+void HeaderManager::ShowBadge(bool shown) {
+    if (auto* badge = missionIndicator.get()) badge->SetActive(shown);
+}
+
+}  // namespace popshop

@@ -1,0 +1,23 @@
+// The frame every shell dialog is built in: a canvas over the screen, a darkening backdrop that
+// fades when the dialog closes, and a window panel with a title; the controller goes on the
+// window, whose parent is the content the close shrinks away.
+#pragma once
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/DialogClosing.h"
+
+namespace popshop::ui {
+
+struct DialogFrame {
+    engine::ui::RectTransform* canvas = nullptr;
+    engine::ui::RectTransform* content = nullptr;  // the window's parent
+    engine::ui::RectTransform* window = nullptr;
+    AnimatorTrigger backdrop;                        // fades on "CloseTrigger"
+};
+
+DialogFrame MakeDialogFrame(engine::Scene& scene, const std::string& title, engine::Vector2 windowSize,
+                            int sortingOrder = 100);
+
+}  // namespace popshop::ui

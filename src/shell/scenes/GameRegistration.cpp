@@ -1,0 +1,43 @@
+// Everything the game registers before its first scene: the shell's scenes, the persistent
+// root object and the start-up hook.
+#include "engine/base/Localization.h"
+#include "engine/base/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StartupHooks.h"
+#include "shell/InitializeEngineSettings.h"
+#include "shell/scenes/ShellScenes.h"
+#include "shell/templates/DontDestroyObject.h"
+#include "shell/templates/TutorialMaskTemplate.h"
+
+namespace popshop {
+
+void RegisterGame() {
+    using engine::SceneManager;
+    try {
+        if (engine::Localization::LoadTablesFromFolder(engine::Resources::root() / "localization").empty())
+            engine::Log::Warning("no localisation tables: texts will be empty");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("localisation tables unreadable: ") + e.what());
+    }
+
+    SceneManager::RegisterScene(ToString(GameScenes::Title), BuildTitleScene);
+    for (GameScenes screen : {GameScenes::Main, GameScenes::CornField, GameScenes::shopping, GameScenes::marketing,
+                              GameScenes::ProductManagement, GameScenes::MiniGame})
+        SceneManager::RegisterScene(ToString(screen),
+                                    [screen](engine::Scene& scene) { BuildMainScreenFrame(scene, screen); });
+    SceneManager::RegisterScene(ToString(GameScenes::SettingsDialog), BuildSettingsDialogScene);
+    SceneManager::RegisterScene(ToString(GameScenes::HowToPlay), BuildHowToPlayScene);
+    SceneManager::RegisterScene(ToString(GameScenes::ApplicationExitConfirmDialog), BuildExitConfirmScene);
+    SceneManager::RegisterScene(ToString(GameScenes::Conversation), BuildConversationScene);
+    SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
+    SceneManager::RegisterScene(ToString(GameScenes::MiniGameNotReleased), BuildMiniGameNotReleasedScene);
+    SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
+
+    RegisterDontDestroyObject();
+    RegisterTutorialMaskTemplate();
+    engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);
+    engine::StartupHooks::Register("InitializeEngineEditorChecker", InitializeEngineEditorChecker::Initialize);
+}
+
+}  // namespace popshop

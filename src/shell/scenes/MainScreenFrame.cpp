@@ -1,0 +1,121 @@
+// The six footer screens as frames: a coloured stage with the screen's name, the header with
+// its four buttons and the wallet, and the footer with its tabs and badges.
+#include <array>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "shell/DeviceOrientationChecker.h"
+#include "shell/FooterButton.h"
+#include "shell/ScreenFitters.h"
+#include "shell/FooterManager.h"
+#include "shell/HeaderManager.h"
+#include "shell/UIVisibleController.h"
+#include "shell/scenes/ShellScenes.h"
+#include "shell/scenes/ShellUi.h"
+#include "shop/CoinManager.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace popshop {
+namespace {
+
+struct ScreenLook {
+    GameScenes scene;
+    const char* tab;
+    const char* title;
+    const char* stage;
+};
+
+constexpr std::array<ScreenLook, 6> kScreens{{
+    {GameScenes::Main, "Kitchen", "Kitchen", "#fde7c8"},
+    {GameScenes::CornField, "Field", "Corn Field", "#cdeeb0"},
+    {GameScenes::shopping, "Shop", "Shopping", "#fff1b8"},
+    {GameScenes::marketing, "Sale", "Market", "#ffd4d4"},
+    {GameScenes::ProductManagement, "Tanks", "Storage Tanks", "#d7e7ff"},
+    {GameScenes::MiniGame, "Mini", "Mini Game", "#e6d9ff"},
+}};
+
+engine::GameObject& Badge(engine::Transform& parent) {
+    auto& badge = ui::Picture(parent, "Badge", "UI/Common/Badge", {ui::TopRight, {6.f, 6.f}, {40.f, 40.f}});
+    badge.raycastTarget = false;
+    badge.gameObject().SetActive(false);
+    return badge.gameObject();
+}
+
+engine::GameObject& BuildHeader(engine::Transform& canvas) {
+    using namespace ui;
+    auto& bar = Picture(canvas, "Header", "Shell/Bars/Header", {Top, {0.f, 0.f}, {750.f, 140.f}});
+    auto& header = bar.gameObject().AddComponent<HeaderManager>();
+    auto icon = [&](const char* name, const char* sprite, float x) -> engine::ui::Button& {
+        return MakeButton(bar.transform(), name, sprite, "", {TopLeft, {x, -22.f}, {96.f, 96.f}});
+    };
+    header.settingButton = &icon("SettingButton", "Shell/Icons/Gear", 20.f);
+    auto& mission = icon("MissionButton", "Shell/Icons/Mission", 126.f);
+    header.missionButton = &mission;
+    header.missionIndicator = &Badge(mission.transform());
+    header.informationButton = &icon("InformationButton", "Shell/Icons/Info", 528.f);
+    header.customizeButton = &icon("CustomizeButton", "Shell/Icons/Shop", 634.f);
+
+    auto& wallet = Picture(bar.transform(), "Wallet", "Shell/Bars/Wallet", {Top, {0.f, -36.f}, {260.f, 70.f}});
+    Picture(wallet.transform(), "Coin", "UI/Common/Icon_Coin", {BottomLeft, {6.f, 3.f}, {64.f, 64.f}});
+    auto& coins = Label(wallet.transform(), "CoinText", "0", {Center, {28.f, 0.f}, {180.f, 64.f}}, 40,
+                        engine::Color::white(), engine::TextAnchor::MiddleRight);
+    auto& manager = wallet.gameObject().AddComponent<CoinManager>();
+    manager.coinText = &coins;
+    return bar.gameObject();
+}
+
+engine::GameObject& BuildFooter(engine::Transform& canvas) {
+    using namespace ui;
+    auto& bar = Picture(canvas, "Footer", "Shell/Bars/Footer", {Bottom, {0.f, 0.f}, {750.f, 170.f}});
+    auto& footer = bar.gameObject().AddComponent<FooterManager>();
+    engine::Handle<FooterButton> FooterManager::*members[] = {
+        &FooterManager::kitchenButton, &FooterManager::fieldButton,
+        &FooterManager::stockButton,   &FooterManager::saleButton,
+        &FooterManager::productManagementButton, &FooterManager::scrollGameButton};
+    const auto on = engine::SpriteLibrary::LoadOrPlaceholder("Shell/Bars/TabSelected");
+    const auto off = engine::SpriteLibrary::LoadOrPlaceholder("Shell/Bars/Tab");
+    for (std::size_t i = 0; i < kScreens.size(); ++i) {
+        const float x = (static_cast<float>(i) - 2.5f) * 122.f;
+        auto& button = MakeButton(bar.transform(), std::string("Button_") + kScreens[i].tab, "Shell/Bars/Tab",
+                                  kScreens[i].tab, {Bottom, {x, 18.f}, {116.f, 130.f}}, 24, Hex("#5a3212"));
+        if (kScreens[i].scene == GameScenes::shopping) button.gameObject().SetName("Button_shop");
+        auto& tab = button.gameObject().AddComponent<FooterButton>();
+        tab.onSprite = on;
+        tab.offSprite = off;
+        footer.*members[i] = &tab;
+        engine::GameObject& badge = Badge(button.transform());
+        switch (kScreens[i].scene) {
+            case GameScenes::Main: footer.kitchenNotifyIcon = &badge; break;
+            case GameScenes::shopping: footer.stockNotifyIcon = &badge; break;
+            case GameScenes::CornField: footer.fieldCornIcon = &badge; break;
+            case GameScenes::MiniGame: footer.scrollGameNotifyIcon = &badge; break;
+            default: break;
+        }
+    }
+    auto& locked = MakeButton(bar.transform(), "Button_MiniLocked", "Shell/Bars/TabLocked", "",
+                              {Bottom, {2.5f * 122.f, 18.f}, {116.f, 130.f}});
+    footer.scrollGameLockedButton = &locked;
+    return bar.gameObject();
+}
+
+}  // namespace
+
+void BuildMainScreenFrame(engine::Scene& scene, GameScenes screen) {
+    using namespace ui;
+    const ScreenLook* look = &kScreens[0];
+    for (const auto& s : kScreens)
+        if (s.scene == screen) look = &s;
+    auto& canvas = MakeCanvas(scene, "Canvas", 0);
+    Fill(canvas, "Stage").gameObject().AddComponent<engine::ui::Image>().color = Hex(look->stage);
+    Picture(canvas, "Sign", "UI/Common/Panel", {Center, {0.f, 300.f}, {520.f, 120.f}});
+    Label(canvas, "ScreenTitle", look->title, {Center, {0.f, 300.f}, {500.f, 110.f}}, 60, Hex("#5a3212"));
+    Picture(canvas, "Mascot", "Shell/Icons/Popcorn", {Center, {0.f, 0.f}, {260.f, 260.f}});
+    canvas.gameObject().AddComponent<CanvasScalerChanger>();
+    auto& orientation = canvas.gameObject().AddComponent<DeviceOrientationChecker>();
+    orientation.canvasScalerArray.push_back(canvas.gameObject().GetComponent<engine::ui::CanvasScaler>());
+    auto& visible = canvas.gameObject().AddComponent<UIVisibleController>();
+    visible.headerObject = &BuildHeader(canvas);
+    visible.footerObject = &BuildFooter(canvas);
+}
+
+}  // namespace popshop

@@ -1,0 +1,80 @@
+// Builders for canvases, rectangles, pictures, labels and buttons.
+#include "shell/scenes/ShellUi.h"
+
+#include <cstdlib>
+
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace popshop::ui {
+
+engine::Color Hex(const char* rrggbb, float alpha) {
+    const long v = std::strtol(rrggbb + (rrggbb[0] == '#' ? 1 : 0), nullptr, 16);
+    return engine::Color(static_cast<float>((v >> 16) & 0xff) / 255.f, static_cast<float>((v >> 8) & 0xff) / 255.f,
+                         static_cast<float>(v & 0xff) / 255.f, alpha);
+}
+
+engine::ui::RectTransform& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+    auto& object = scene.CreateObject(name);
+    auto& rect = object.AddComponent<engine::ui::RectTransform>();
+    auto& scaler = object.AddComponent<engine::ui::CanvasScaler>();
+    scaler.matchWidthOrHeight = 0.f;
+    auto& canvas = object.AddComponent<engine::ui::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    return rect;
+}
+
+engine::ui::RectTransform& MakeRect(engine::Transform& parent, const std::string& name, const Place& place) {
+    auto& object = engine::GameObject::Create(name, &parent);
+    auto& rect = object.AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchors(place.anchor, place.anchor);
+    rect.SetPivot(place.anchor);
+    rect.SetSizeDelta(place.size);
+    rect.SetAnchoredPosition(place.position);
+    return rect;
+}
+
+engine::ui::RectTransform& Fill(engine::Transform& parent, const std::string& name) {
+    auto& object = engine::GameObject::Create(name, &parent);
+    auto& rect = object.AddComponent<engine::ui::RectTransform>();
+    rect.SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rect.SetSizeDelta({0.f, 0.f});
+    rect.SetAnchoredPosition({0.f, 0.f});
+    return rect;
+}
+
+engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                           const Place& place, engine::Color tint) {
+    auto& image = MakeRect(parent, name, place).gameObject().AddComponent<engine::ui::Image>();
+    if (!sprite.empty()) {
+        image.sprite = engine::SpriteLibrary::LoadOrPlaceholder(sprite);
+        image.type = engine::ui::Image::Type::Sliced;
+    }
+    image.color = tint;
+    return image;
+}
+
+engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
+                        int fontSize, engine::Color color, engine::TextAnchor alignment) {
+    auto& label = MakeRect(parent, name, place).gameObject().AddComponent<engine::ui::Text>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.alignment = alignment;
+    return label;
+}
+
+engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                               const std::string& text, const Place& place, int fontSize, engine::Color textColor) {
+    auto& image = Picture(parent, name, sprite, place);
+    auto& button = image.gameObject().AddComponent<engine::ui::Button>();
+    if (!text.empty()) {
+        auto& label = Label(image.transform(), "Label", text, {Center, {0.f, 4.f}, place.size}, fontSize, textColor);
+        label.raycastTarget = false;
+    }
+    return button;
+}
+
+}  // namespace popshop::ui

@@ -1,0 +1,49 @@
+// Small builders for the shell's screens made in code: a screen canvas on the 750 × 1334
+// reference, rectangles placed from an anchor, pictures from the art catalogue, labels and
+// buttons. Positions are canvas units from the anchor, y up.
+#pragma once
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/render/TextRasterizer.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace popshop::ui {
+
+// Where a rectangle hangs in its parent: an anchor point (0..1 of the parent) that is also its pivot.
+struct Place {
+    engine::Vector2 anchor{0.5f, 0.5f};
+    engine::Vector2 position{0.f, 0.f};
+    engine::Vector2 size{100.f, 100.f};
+};
+
+inline constexpr engine::Vector2 Top{0.5f, 1.f}, Bottom{0.5f, 0.f}, Center{0.5f, 0.5f}, TopLeft{0.f, 1.f},
+    TopRight{1.f, 1.f}, BottomLeft{0.f, 0.f};
+
+engine::Color Hex(const char* rrggbb, float alpha = 1.f);
+
+// A screen-space canvas filling the screen, drawn at `sortingOrder`.
+engine::ui::RectTransform& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+engine::ui::RectTransform& MakeRect(engine::Transform& parent, const std::string& name, const Place& place);
+// A rectangle stretched over the whole parent.
+engine::ui::RectTransform& Fill(engine::Transform& parent, const std::string& name);
+// An image of a catalogue sprite ("UI/Common/Panel"); an empty path is a plain coloured box.
+engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                           const Place& place, engine::Color tint = engine::Color::white());
+engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
+                        int fontSize, engine::Color color = engine::Color::white(),
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A button: the sprite as its picture, and a label over it when `text` is not empty.
+engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                               const std::string& text, const Place& place, int fontSize = 34,
+                               engine::Color textColor = engine::Color::white());
+
+}  // namespace popshop::ui

@@ -1,0 +1,27 @@
+// The 0.2 s poll of the progress record.
+#include "shop/GameDataObserver.h"
+
+#include "core/GameDataManager.h"
+#include "engine/rx/FrameStreams.h"
+
+namespace popshop {
+
+void GameDataObserver::Awake() { CheckInstance(); }
+
+void GameDataObserver::Start() {
+    engine::rx::Interval(PollSeconds).Subscribe([this](std::int64_t) { Poll(); }).AddTo(*this);
+}
+
+void GameDataObserver::Poll() {
+    const GameData& data = GameDataManager::GameData();
+    heart_.OnNext(data.Heart);
+    shopLevel_.OnNext(data.ViewedShopLevel);
+    CheckMissionProgress();
+}
+
+void GameDataObserver::CheckMissionProgress() {
+    // No mission rows yet: nothing can be claimed.
+    updateMissionAchieved.SetValue(false);
+}
+
+}  // namespace popshop

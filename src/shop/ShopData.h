@@ -1,0 +1,30 @@
+// A row of the "ShopData" worksheet: one item the shop offers (a material, a recipe or a pan).
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace popshop {
+
+enum class ItemCategory { Material = 1, Recipe = 2, Pan = 3, Special = 9999 };
+enum class ShopItemType { Consumable = 1, NonConsumable = 2 };
+
+struct ShopData {
+    int id = 0;
+    int itemId = 0;
+    std::string name;
+    int price = 0;  // coins; for a recipe, the watched videos it needs
+    std::string text;
+    int category = 0;
+    int consumeType = 0;
+    std::string prefabName;
+    int hide = 0;
+
+    ItemCategory Category() const { return static_cast<ItemCategory>(category); }
+    ShopItemType ConsumeType() const { return static_cast<ShopItemType>(consumeType); }
+    bool IsHide() const { return hide == 1; }
+};
+
+void from_json(const nlohmann::json& row, ShopData& data);
+
+}  // namespace popshop
