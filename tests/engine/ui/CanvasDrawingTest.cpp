@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Unmask.h"
 
@@ -164,6 +165,34 @@ TEST_F(CanvasDrawingTest, TutorialBackdropDarkensAllButTheHole) {
     EXPECT_TRUE(Looks(At(frame, 375, 675), Color::white())) << "the target shows through";
     EXPECT_TRUE(Looks(At(frame, 200, 100), Color::black())) << "everything else is covered";
     EXPECT_TRUE(Looks(At(frame, 500, 675), Color::black()));
+}
+
+TEST_F(CanvasDrawingTest, RawImagesShowThePartOfTheTextureInTheirUvRect) {
+    // A 2 x 2 texture, rows from the top: red green / blue white. The uv rectangle counts from
+    // the texture's lower-left corner.
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    texture->SetPixel(0, 0, Color::red());
+    texture->SetPixel(1, 0, Color::green());
+    texture->SetPixel(0, 1, Color::blue());
+    texture->SetPixel(1, 1, Color::white());
+    texture->filterMode = engine::FilterMode::Point;
+    struct Case {
+        engine::Rect uv;
+        Color lowerLeft, upperRight;
+    };
+    for (auto c : {Case{{0, 0, 1, 1}, Color::blue(), Color::green()}, Case{{0, 0.5f, 0.5f, 0.5f}, Color::red(), Color::red()},
+                   Case{{0.5f, 0, 0.5f, 0.5f}, Color::white(), Color::white()},
+                   Case{{0, 0, 0.5f, 1}, Color::blue(), Color::red()}}) {
+        Canvas& canvas = MakeCanvas("Canvas");
+        auto& raw = MakeGraphic<RawImage>("Photo", canvas.transform(), {100, 100}, {400, 400});
+        raw.texture = texture;
+        raw.uvRect = c.uv;
+        runtime.StepFrame();
+        auto frame = renderer.CaptureFrame();
+        EXPECT_TRUE(Looks(At(frame, 150, 150), c.lowerLeft)) << c.uv.x << "," << c.uv.y << " " << c.uv.width << "x" << c.uv.height;
+        EXPECT_TRUE(Looks(At(frame, 450, 450), c.upperRight)) << c.uv.x << "," << c.uv.y << " " << c.uv.width << "x" << c.uv.height;
+        engine::GameObject::DestroyImmediate(&canvas.gameObject());
+    }
 }
 
 TEST_F(CanvasDrawingTest, TextIsDrawnInsideItsRectangle) {

@@ -115,6 +115,13 @@ TEST(CanvasScalerFactor, MatchesWidthHeightOrABlend) {
         scaler.matchWidthOrHeight = c.match;
         EXPECT_NEAR(scaler.ComputeScaleFactor(c.screen), c.want, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
     }
+    // Expanding keeps the whole reference size on screen (the smaller ratio); shrinking fills
+    // the screen with it (the larger one).
+    for (auto [mode, want] : {std::pair{CanvasScaler::ScreenMatchMode::Expand, 1.44f},
+                              std::pair{CanvasScaler::ScreenMatchMode::Shrink, 2160.f / 1334.f}}) {
+        scaler.screenMatchMode = mode;
+        EXPECT_NEAR(scaler.ComputeScaleFactor({1080, 2160}), want, 1e-4f) << static_cast<int>(mode);
+    }
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler.scaleFactor = 2;
     EXPECT_EQ(scaler.ComputeScaleFactor({1, 1}), 2.f);

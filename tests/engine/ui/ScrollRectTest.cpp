@@ -3,6 +3,8 @@
 // content's place, StopMovement, axis switches, content swaps, and drag hooks for subclasses.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiTestSupport.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -137,6 +139,42 @@ TEST_F(ScrollRectTest, StopMovementAxisSwitchesAndContentSwap) {
     EXPECT_NEAR(reported[0].y, 1.f, 1e-4f);
     scroll.SetVerticalNormalizedPosition(0.f);
     EXPECT_NEAR(other.anchoredPosition().y, 1600.f, 0.01f);
+}
+
+TEST_F(ScrollRectTest, AxisSwitchesAndInertiaDecideWhatMovesAndWhatGlides) {
+    struct Case {
+        bool horizontal, vertical, inertia;
+        Vector2 dragged;  // where the drag leaves the content
+    };
+    for (auto c : {Case{true, false, true, {-75, 0}}, Case{false, true, true, {0, 75}}, Case{true, true, false, {-75, 75}},
+                   Case{true, true, true, {-75, 75}}}) {
+        auto& scroll = Build();
+        content->SetSizeDelta({1200, 1200});  // room to scroll both ways
+        scroll.horizontal = c.horizontal;
+        scroll.vertical = c.vertical;
+        scroll.inertia = c.inertia;
+        input.Press({400, 200});
+        runtime.StepFrame();
+        for (float step : {25.f, 50.f, 75.f, 100.f}) {  // the drag begins at the first 25 px step
+            input.Move({400 - step, 200 + step});
+            runtime.StepFrame();
+        }
+        Vector2 released = content->anchoredPosition();
+        EXPECT_TRUE(uitest::Near(released, c.dragged, 0.01f)) << c.horizontal << c.vertical << c.inertia;
+        input.Release({300, 300});
+        runtime.StepFrames(5);
+        Vector2 later = content->anchoredPosition();
+        for (int axis = 0; axis < 2; ++axis) {
+            const float before = axis == 0 ? released.x : released.y, after = axis == 0 ? later.x : later.y;
+            const float moved = axis == 0 ? c.dragged.x : c.dragged.y;
+            if (c.inertia && moved != 0.f) {
+                EXPECT_GT(std::fabs(after), std::fabs(before)) << "glides on along axis " << axis;
+            } else {
+                EXPECT_NEAR(after, before, 1e-3f) << "still along axis " << axis << " " << c.horizontal << c.vertical << c.inertia;
+            }
+        }
+        engine::GameObject::DestroyImmediate(&engine::GameObject::Find("Canvas")->transform().gameObject());
+    }
 }
 
 TEST_F(ScrollRectTest, SubclassesSeeTheDragsEndWithItsLastMovement) {
