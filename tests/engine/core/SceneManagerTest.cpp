@@ -111,6 +111,44 @@ TEST_F(SceneManagerTest, SceneCountCountsARequestedLoadUntilItsUnloadCompletes) 
     EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 
+// Requests made in one frame are carried out in the order they were made.
+TEST_F(SceneManagerTest, RequestsOfOneFrameTakeEffectInOrder) {
+    enum Step { Single, Additive, Unload };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Step, const char*>> requests;
+        int countBefore;  // right after the requests
+        std::vector<std::string> loaded;
+        const char* active;
+    };
+    const Case cases[] = {
+        {"a dialog then a single load: the dialog goes too",
+         {{Additive, "Mission"}, {Single, "Title"}}, 3, {"Title"}, "Title"},
+        {"a single load then a dialog: the dialog stays",
+         {{Single, "Title"}, {Additive, "Mission"}}, 3, {"Title", "Mission"}, "Title"},
+        {"a dialog loaded and unloaded in one frame",
+         {{Additive, "Mission"}, {Unload, "Mission"}}, 3, {"Main", "Information"}, "Main"},
+        {"an unload before the load it meant finds nothing yet",
+         {{Unload, "Mission"}, {Additive, "Mission"}}, 3, {"Main", "Information", "Mission"}, "Main"},
+    };
+    for (const auto& c : cases) {
+        SceneManager::LoadScene("Main");
+        runtime.StepFrame();
+        SceneManager::LoadSceneAsync("Information");
+        runtime.StepFrame();
+        for (const auto& [step, scene] : c.requests) {
+            if (step == Single) SceneManager::LoadScene(scene);
+            if (step == Additive) SceneManager::LoadSceneAsync(scene);
+            if (step == Unload) SceneManager::UnloadSceneAsync(scene);
+        }
+        EXPECT_EQ(SceneManager::sceneCount(), c.countBefore) << c.name;
+        runtime.StepFrame();
+        EXPECT_EQ(LoadedNames(), c.loaded) << c.name;
+        EXPECT_EQ(SceneManager::sceneCount(), static_cast<int>(c.loaded.size())) << c.name;
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), c.active) << c.name;
+    }
+}
+
 TEST_F(SceneManagerTest, UnloadRemovesTheNewestCopyAndAnUnloadedNameIsANoOp) {
     SceneManager::LoadScene("Main");
     runtime.StepFrame();
