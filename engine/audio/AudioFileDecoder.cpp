@@ -38,14 +38,14 @@ AudioClipPtr FromBuffer(const std::filesystem::path& file, const Uint8* buffer, 
 }
 
 AudioClipPtr DecodeWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length)) {
         Log::Error(fmt::format("sound file {}: {}", file.filename().string(), SDL_GetError()));
         return nullptr;
     }
-    AudioClipPtr clip = FromBuffer(file, buffer, length, spec.format, spec.channels, spec.freq);
+    AudioClipPtr clip = FromBuffer(file, buffer, length, wav.format, wav.channels, wav.freq);
     SDL_FreeWAV(buffer);
     return clip;
 }

@@ -65,26 +65,26 @@ AppOptions ParseCommandLine(const std::vector<std::string>& args) {
             inlineValue = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* known = nullptr;
         for (const auto& option : Options())
-            if (arg == option.name) spec = &option;
-        if (!spec) {
+            if (arg == option.name) known = &option;
+        if (!known) {
             if (arg.rfind("-", 0) == 0) throw CommandLineError("unknown option " + arg);
             throw CommandLineError("unexpected argument \"" + arg + "\"");
         }
-        if (!seen.insert(spec->name).second) throw CommandLineError(std::string(spec->name) + " is given twice");
+        if (!seen.insert(known->name).second) throw CommandLineError(std::string(known->name) + " is given twice");
         std::string value;
-        if (spec->valueName) {
+        if (known->valueName) {
             if (inlineValue)
                 value = *inlineValue;
             else if (i + 1 < args.size())
                 value = args[++i];
             else
-                throw CommandLineError(std::string(spec->name) + " needs a value (" + spec->valueName + ")");
+                throw CommandLineError(std::string(known->name) + " needs a value (" + known->valueName + ")");
         } else if (inlineValue) {
-            throw CommandLineError(std::string(spec->name) + " takes no value");
+            throw CommandLineError(std::string(known->name) + " takes no value");
         }
-        spec->apply(options, value);
+        known->apply(options, value);
     }
     if (options.atFrame && !options.screenshot) throw CommandLineError("--at-frame needs --screenshot FILE");
     return options;

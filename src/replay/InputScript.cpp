@@ -91,13 +91,13 @@ ScriptStep ParseLine(LineReader& reader, FrameSize frame) {
     }
 
     const std::string word = reader.Next("action (down, up, move, tap, key, keydown, keyup, screenshot, quit)");
-    const ActionSpec* spec = nullptr;
+    const ActionSpec* known = nullptr;
     for (const auto& candidate : kActions)
-        if (word == candidate.word) spec = &candidate;
-    if (!spec) reader.Fail("unknown action \"" + word + "\" (down, up, move, tap, key, keydown, keyup, screenshot, quit)");
-    step.action = spec->action;
+        if (word == candidate.word) known = &candidate;
+    if (!known) reader.Fail("unknown action \"" + word + "\" (down, up, move, tap, key, keydown, keyup, screenshot, quit)");
+    step.action = known->action;
 
-    switch (spec->args) {
+    switch (known->args) {
     case ActionSpec::Args::Point: {
         const float x = reader.Number<float>("x");
         const float y = reader.Number<float>("y");
