@@ -76,12 +76,21 @@ engine::GameObject& BuildFooter(engine::Transform& canvas) {
     const auto off = engine::SpriteLibrary::LoadOrPlaceholder("Shell/Bars/Tab");
     for (std::size_t i = 0; i < kScreens.size(); ++i) {
         const float x = (static_cast<float>(i) - 2.5f) * 122.f;
-        auto& button = TermButton(bar.transform(), std::string("Button_") + kScreens[i].tab, "Shell/Bars/Tab",
-                                  std::string("UI/FooterTab") + kScreens[i].tab, {Bottom, {x, 18.f}, {116.f, 130.f}}, 24, Hex("#5a3212"));
+        auto& button = MakeButton(bar.transform(), std::string("Button_") + kScreens[i].tab, "Shell/Bars/Tab", "",
+                                  {Bottom, {x, 18.f}, {116.f, 130.f}});
         if (kScreens[i].scene == GameScenes::shopping) button.gameObject().SetName("Button_shop");
+        // The name in white on the selected tab's dark face, in brown on the others.
+        const std::string term = std::string("UI/FooterTab") + kScreens[i].tab;
+        const Place label{Center, {0.f, 4.f}, {112.f, 60.f}};
+        auto& onLabel = TermLabel(button.transform(), "LabelOn", term, label, 24, Hex("#fff8e8"));
+        auto& offLabel = TermLabel(button.transform(), "LabelOff", term, label, 24, Hex("#5a3212"));
+        onLabel.raycastTarget = offLabel.raycastTarget = false;
+        onLabel.gameObject().SetActive(false);
         auto& tab = button.gameObject().AddComponent<FooterButton>();
         tab.onSprite = on;
         tab.offSprite = off;
+        tab.onObject = &onLabel.gameObject();
+        tab.offObject = &offLabel.gameObject();
         footer.*members[i] = &tab;
         engine::GameObject& badge = Badge(button.transform());
         switch (kScreens[i].scene) {
