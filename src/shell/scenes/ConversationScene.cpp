@@ -1,4 +1,4 @@
-// The brothers' conversation: the two figures (their faces swap with the face triggers), the
+// The brothers' conversation: the two figures (their face animators take the face triggers), the
 // speaker's name plate and the speech box at the bottom of the screen.
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -7,22 +7,13 @@
 #include "shell/scenes/DialogFrame.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
+#include "shell/templates/BrotherFaces.h"
 #include "shell/templates/DialogBackdrop.h"
 
 namespace popshop {
 namespace {
 
 using namespace ui;
-
-// A face trigger shows the figure's picture for that face; a name that is no face changes nothing.
-AnimatorTrigger FaceSwap(engine::ui::Image& figure, std::string prefix) {
-    engine::Handle<engine::ui::Image> handle(figure);
-    return [handle, prefix](const std::string& face) {
-        auto* image = handle.get();
-        if (!image) return;
-        if (auto sprite = engine::SpriteLibrary::Load(prefix + face)) image->sprite = sprite;
-    };
-}
 
 engine::Transform& Marker(engine::Transform& parent, const char* name, float x) {
     return MakeRect(parent, name, {Bottom, {x, 330.f}, {10.f, 10.f}});
@@ -41,8 +32,10 @@ void BuildConversationScene(engine::Scene& scene) {
     auto& pink = Picture(root, "BrotherPink", "Shell/Brothers/Pink_Normal", {Bottom, {150.f, 330.f}, {300.f, 400.f}});
     conversation.brotherBlue = &blue.transform();
     conversation.brotherPink = &pink.transform();
-    conversation.brotherBlueAnimator = FaceSwap(blue, "Shell/Brothers/Blue_");
-    conversation.brotherPinkAnimator = FaceSwap(pink, "Shell/Brothers/Pink_");
+    static const auto blueFaces = BrotherFaces::Controller("Shell/Brothers/Blue_", BrotherFaces::BlueFaces());
+    static const auto pinkFaces = BrotherFaces::Controller("Shell/Brothers/Pink_", BrotherFaces::PinkFaces());
+    conversation.brotherBlueAnimator = TriggerOn(BrotherFaces::Attach(blue, blueFaces));
+    conversation.brotherPinkAnimator = TriggerOn(BrotherFaces::Attach(pink, pinkFaces));
     conversation.brotherBlueTarget = &Marker(root, "BlueAlone", 0.f);
     conversation.brotherPinkTarget = &Marker(root, "PinkAlone", 0.f);
     conversation.brotherBlueBothTarget = &Marker(root, "BlueBoth", -160.f);

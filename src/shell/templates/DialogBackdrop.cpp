@@ -6,17 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "shell/DialogClosing.h"
 #include "shell/scenes/ShellUi.h"
+#include "shell/templates/AnimatedGraphics.h"
 
 namespace popshop {
-
-engine::Color GraphicColorTarget::GetAnimatedColor() const {
-    auto* graphic = gameObject().GetComponent<engine::ui::Graphic>();
-    return graphic ? graphic->color : engine::Color::white();
-}
-
-void GraphicColorTarget::SetAnimatedColor(engine::Color color) {
-    if (auto* graphic = gameObject().GetComponent<engine::ui::Graphic>()) graphic->color = color;
-}
 
 namespace {
 

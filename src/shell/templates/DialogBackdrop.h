@@ -3,7 +3,6 @@
 // opens, and "CloseTrigger" fades it out over the 0.25 s the dialog takes to close
 // ("OpenTrigger" fades it back in).
 #pragma once
-#include "engine/anim/AnimationTargets.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
@@ -11,13 +10,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace popshop {
-
-// Lets animation clips key the colour of the UI graphic on the same object.
-class GraphicColorTarget : public engine::Component, public engine::AnimatedColorTarget {
-public:
-    engine::Color GetAnimatedColor() const override;
-    void SetAnimatedColor(engine::Color color) override;
-};
 
 struct DialogBackdrop {
     static constexpr float ShownAlpha = 0.6f;

@@ -1,5 +1,6 @@
 // The shell's texts and dialog backdrop: the starting language, texts that follow a language
-// switch, every screen text present in both shipped languages, and the backdrop's fade.
+// switch, every screen text present in both shipped languages, the backdrop's fade and the
+// brothers' face animators.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include "shell/LanguageChoice.h"
 #include "shell/LocalizedText.h"
 #include "shell/scenes/ShellScenes.h"
+#include "shell/templates/BrotherFaces.h"
 #include "shell/templates/DialogBackdrop.h"
+#include "engine/render/SpriteLibrary.h"
 #include "tests/game/StoreFixture.h"
 
 namespace popshop {
@@ -139,6 +142,26 @@ TEST_F(ShellTexts, TheBackdropFadesInOnOpenAndOutWithinTheQuarterSecondOfTheClos
     animator.SetTrigger(DialogClosing::OpenTrigger);
     rt.StepFrames(5, 0.05f);
     EXPECT_FLOAT_EQ(alpha(), DialogBackdrop::ShownAlpha);
+}
+
+TEST_F(ShellTexts, AFaceTriggerShowsThatFaceAndANumberShowsNoNewFace) {
+    engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
+    EXPECT_EQ(BrotherFaces::BlueFaces().size(), 9u);
+    EXPECT_EQ(BrotherFaces::PinkFaces().size(), 7u);
+    auto& figure = engine::GameObject::Create("BrotherBlue").AddComponent<engine::ui::Image>();
+    auto& faces = BrotherFaces::Attach(figure, BrotherFaces::Controller("Shell/Brothers/Blue_", BrotherFaces::BlueFaces()));
+    const struct {
+        const char* trigger;
+        const char* shown;
+    } steps[] = {{"Happy", "Shell/Brothers/Blue_Happy"},
+                 {"Tired", "Shell/Brothers/Blue_Tired"},
+                 {"12", "Shell/Brothers/Blue_Tired"},  // a face number out of the table
+                 {"Normal", "Shell/Brothers/Blue_Normal"}};
+    for (const auto& step : steps) {
+        faces.SetTrigger(step.trigger);
+        rt.StepFrames(2);
+        EXPECT_EQ(figure.sprite, engine::SpriteLibrary::Load(step.shown)) << step.trigger;
+    }
 }
 
 }  // namespace
