@@ -1,6 +1,7 @@
 // Save and load of a full progress record (every list filled as after months of play): the text
-// pipeline alone (XML, seal, open, parse) and the whole SaveGameData with its two atomic writes.
-// The game saves after every change, so a save must stay well under a frame.
+// pipeline alone (XML, seal, open, parse), the CPU part of a save (the text and both file bodies,
+// nothing written) and the whole SaveGameData with its two atomic writes, whose difference is the
+// I/O. The game saves after every change, so a save must stay well under a frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -74,6 +75,24 @@ void BM_XmlOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(XmlToGameData(GameDataToXml(data)));
 }
 BENCHMARK(BM_XmlOnly)->Unit(benchmark::kMicrosecond);
+
+// The CPU part of a save: the save text, the main file's body and the preference file's body,
+// built as SaveGameData builds them but not written.
+void BM_SaveGameDataWithoutWrites(benchmark::State& state) {
+    GameData data = FullRecord();
+    engine::PreferenceStore preferences;
+    const std::string key = TobrinStorageManager::BackupKey(TobrinStorageFilename::Main_Data, "GameData");
+    size_t bytes = 0;
+    for (auto _ : state) {
+        ++data.coin;
+        const std::string text = GameDataManager::GameDataToString(data);
+        const std::string file = TobrinStorageManager::SerializeEntries({{"GameData", TobrinStorageManager::WrapText(text)}});
+        preferences.SetString(key, text);
+        bytes = file.size() + preferences.Serialize().size();
+    }
+    state.counters["written_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SaveGameDataWithoutWrites)->Unit(benchmark::kMicrosecond);
 
 // The whole save: text, main file and preference file, each written atomically with fsync.
 void BM_SaveGameData(benchmark::State& state) {

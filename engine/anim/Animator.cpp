@@ -269,7 +269,7 @@ bool Animator::FireEvents(int layerIndex, const AnimationClip& clip, float from,
     return true;
 }
 
-void Animator::Update(float seconds) {
+void Animator::Advance(float seconds) {
     if (!controller_) return;
     const AnimatorControllerPtr keep = controller_;  // events may swap the controller
     for (int li = 0; li < layerCount(); ++li) {

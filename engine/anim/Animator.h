@@ -98,7 +98,7 @@ public:
     }
 
     // Moves the animation on by `seconds` now (the engine calls this every frame).
-    void Update(float seconds);
+    void Advance(float seconds);
 
 protected:
     void OnEnable() override;

@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/RuntimeService.h"
 #include "engine/base/Log.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/RuntimeService.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ void AnimatorSystem::UpdateAll(float scaledDelta, float unscaledDelta) {
     for (Animator* a : live) {
         if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) continue;
         try {
-            a->Update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
+            a->Advance(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
         } catch (const std::exception& e) {
             // A failing event receiver or behaviour costs its own animator this frame, not the others.
             Log::Error(fmt::format("animator on {}: {}", a->name(), e.what()));

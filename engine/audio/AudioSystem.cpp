@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "engine/anim/RuntimeService.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/RuntimeService.h"
 #include "engine/core/Time.h"
 
 namespace engine {

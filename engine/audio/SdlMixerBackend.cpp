@@ -24,11 +24,11 @@ constexpr int kStartChannels = 16;
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        Log::Warning(fmt::format("no sound: {}", SDL_GetError()));
+        Log::Warning(fmt::format("no sound device ({}); playing silently", SDL_GetError()));
         return nullptr;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) < 0) {
-        Log::Warning(fmt::format("no sound: {}", Mix_GetError()));
+        Log::Warning(fmt::format("no sound device ({}); playing silently", Mix_GetError()));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -7,9 +7,12 @@
 namespace engine::crypto {
 
 std::string SealText(ByteView key, std::string_view plain) {
-    Bytes sealed = SecureRandomBytes(AesBlockSize);
-    const Bytes cipher = Aes128CbcEncrypt(key, sealed, AsBytes(plain));
-    sealed.insert(sealed.end(), cipher.begin(), cipher.end());
+    // The ciphertext goes straight after the IV: a saved record is encrypted on every change.
+    const Bytes iv = SecureRandomBytes(AesBlockSize);
+    Bytes sealed;
+    sealed.reserve(iv.size() + plain.size() + AesBlockSize);
+    sealed.assign(iv.begin(), iv.end());
+    Aes128CbcEncryptAppend(key, iv, AsBytes(plain), sealed);
     return Base64Encode(sealed);
 }
 

@@ -1,7 +1,8 @@
-// Base64 by hand: a small table each way; the line-broken form is the one-line form cut up.
+// Base64 by hand: a table each way; the line-broken form is the one-line form cut up.
 #include "engine/base/Base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -17,28 +18,41 @@ constexpr std::array<int8_t, 256> DecodeTable() {
 
 constexpr auto Table = DecodeTable();
 
+// The two characters of every 12-bit value, side by side.
+constexpr std::array<char, 2 * 4096> PairTableOf() {
+    std::array<char, 2 * 4096> table{};
+    for (int i = 0; i < 4096; ++i) {
+        table[2 * i] = Alphabet[i >> 6];
+        table[2 * i + 1] = Alphabet[i & 63];
+    }
+    return table;
+}
+
+constexpr auto PairTable = PairTableOf();
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
+// The saved record (about 100 kB of Base64) is encoded on every save: the output is sized once
+// and each pair of characters comes from one lookup of 12 input bits.
 std::string Base64Encode(ByteView bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const uint32_t n = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-        out += Alphabet[n >> 18];
-        out += Alphabet[n >> 12 & 63];
-        out += Alphabet[n >> 6 & 63];
-        out += Alphabet[n & 63];
+    std::string out((bytes.size() + 2) / 3 * 4, '\0');
+    char* to = out.data();
+    const uint8_t* from = bytes.data();
+    const uint8_t* const wholeEnd = from + bytes.size() / 3 * 3;
+    for (; from != wholeEnd; from += 3, to += 4) {
+        const uint32_t n = uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
+        std::memcpy(to, &PairTable[2 * (n >> 12)], 2);
+        std::memcpy(to + 2, &PairTable[2 * (n & 0xfff)], 2);
     }
-    const size_t rest = bytes.size() - i;
+    const size_t rest = bytes.size() % 3;
     if (rest > 0) {
-        const uint32_t n = bytes[i] << 16 | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        out += Alphabet[n >> 18];
-        out += Alphabet[n >> 12 & 63];
-        out += rest == 2 ? Alphabet[n >> 6 & 63] : '=';
-        out += '=';
+        const uint32_t n = uint32_t{from[0]} << 16 | (rest == 2 ? uint32_t{from[1]} << 8 : 0);
+        to[0] = Alphabet[n >> 18];
+        to[1] = Alphabet[n >> 12 & 63];
+        to[2] = rest == 2 ? Alphabet[n >> 6 & 63] : '=';
+        to[3] = '=';
     }
     return out;
 }

@@ -21,24 +21,35 @@ void CheckSizes(ByteView key, size_t keySize, ByteView iv) {
     if (iv.size() != AesBlockSize) throw std::invalid_argument("AES: the IV must be 16 bytes");
 }
 
-// Runs the cipher over the input; `padded` switches OpenSSL's PKCS#7 padding on.
-Bytes Run(const EVP_CIPHER* cipher, ByteView key, ByteView iv, ByteView input, bool encrypt, bool padded) {
+// Runs the cipher over the input and appends the result to `out`; `padded` switches OpenSSL's
+// PKCS#7 padding on.
+void RunInto(const EVP_CIPHER* cipher, ByteView key, ByteView iv, ByteView input, bool encrypt, bool padded,
+             Bytes& out) {
     if (input.size() > INT_MAX - AesBlockSize) throw std::invalid_argument("AES: input too long");
     std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
     if (!context ||
         EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1 ||
         EVP_CIPHER_CTX_set_padding(context.get(), padded ? 1 : 0) != 1)
         throw std::runtime_error("AES: OpenSSL could not start the cipher");
-    Bytes out(input.size() + AesBlockSize);
+    const size_t start = out.size();
+    out.resize(start + input.size() + AesBlockSize);
     int written = 0, last = 0;
-    if (EVP_CipherUpdate(context.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) !=
-        1)
+    if (EVP_CipherUpdate(context.get(), out.data() + start, &written, input.data(),
+                         static_cast<int>(input.size())) != 1) {
+        out.resize(start);
         throw std::runtime_error("AES: OpenSSL failed");
-    if (EVP_CipherFinal_ex(context.get(), out.data() + written, &last) != 1) {
+    }
+    if (EVP_CipherFinal_ex(context.get(), out.data() + start + written, &last) != 1) {
+        out.resize(start);
         if (encrypt) throw std::runtime_error("AES: OpenSSL failed");
         throw DecodeError("AES: the data does not decrypt with this key (bad padding)");
     }
-    out.resize(static_cast<size_t>(written + last));
+    out.resize(start + static_cast<size_t>(written + last));
+}
+
+Bytes Run(const EVP_CIPHER* cipher, ByteView key, ByteView iv, ByteView input, bool encrypt, bool padded) {
+    Bytes out;
+    RunInto(cipher, key, iv, input, encrypt, padded, out);
     return out;
 }
 
@@ -51,6 +62,11 @@ void CheckWholeBlocks(ByteView cipher) {
 Bytes Aes128CbcEncrypt(ByteView key, ByteView iv, ByteView plain) {
     CheckSizes(key, 16, iv);
     return Run(EVP_aes_128_cbc(), key, iv, plain, true, true);
+}
+
+void Aes128CbcEncryptAppend(ByteView key, ByteView iv, ByteView plain, Bytes& out) {
+    CheckSizes(key, 16, iv);
+    RunInto(EVP_aes_128_cbc(), key, iv, plain, true, true, out);
 }
 
 Bytes Aes128CbcDecrypt(ByteView key, ByteView iv, ByteView cipher) {

@@ -14,6 +14,8 @@ constexpr size_t AesBlockSize = 16;
 
 // key 16 bytes, iv 16 bytes; std::invalid_argument for other sizes.
 Bytes Aes128CbcEncrypt(ByteView key, ByteView iv, ByteView plain);
+// The same ciphertext appended to `out`; `iv` must not point into `out`.
+void Aes128CbcEncryptAppend(ByteView key, ByteView iv, ByteView plain, Bytes& out);
 // DecodeError for a length that is not whole blocks or for bad padding (a wrong key mostly).
 Bytes Aes128CbcDecrypt(ByteView key, ByteView iv, ByteView cipher);
 

@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/anim/RuntimeService.h"
 #include "engine/base/Log.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RuntimeService.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ using nlohmann::json;
 constexpr int kFormatVersion = 1;
 
 void RequireUtf8(const std::string& text, const char* what) {
+    if (IsPrintableAscii(text)) return;  // the usual case, and the 100 kB record backup
     try {
         (void)json(text).dump();
     } catch (const json::type_error&) {
@@ -170,15 +172,41 @@ void PreferenceStore::DeleteAll() {
     values_.clear();
 }
 
+// Written by hand in the layout of the library's dump(1), so that the record's backup (about
+// 100 kB, saved on every change) is copied once instead of being put into a JSON value and
+// escaped char by char. Floats and any text but plain ASCII are still written by the library.
 std::string PreferenceStore::Serialize() const {
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    size_t size = 64;
     for (const auto& [key, value] : values_) {
-        if (const int* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value)) values[key] = {{"float", FloatToJson(*f)}};
-        else values[key] = {{"string", std::get<std::string>(value)}};
+        const std::string* text = std::get_if<std::string>(&value);
+        size += key.size() + (text ? text->size() : 0) + 32;
     }
-    nlohmann::ordered_json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
-    return root.dump(1) + "\n";
+    std::string out;
+    out.reserve(size);
+    out += "{\n \"version\": ";
+    out += std::to_string(kFormatVersion);
+    out += ",\n \"values\": {";
+    const char* separator = "\n  ";
+    for (const auto& [key, value] : values_) {
+        out += separator;
+        separator = ",\n  ";
+        AppendJsonString(out, key, InvalidUtf8::Throw);
+        out += ": {\n   ";
+        if (const int* i = std::get_if<int>(&value)) {
+            out += "\"int\": ";
+            out += std::to_string(*i);
+        } else if (const float* f = std::get_if<float>(&value)) {
+            out += "\"float\": ";
+            out += FloatToJson(*f).dump();
+        } else {
+            out += "\"string\": ";
+            AppendJsonString(out, std::get<std::string>(value), InvalidUtf8::Throw);
+        }
+        out += "\n  }";
+    }
+    out += values_.empty() ? "}" : "\n }";
+    out += "\n}\n";
+    return out;
 }
 
 FileStatus PreferenceStore::Save() {

@@ -40,13 +40,15 @@ public:
     // returned; the values stay in memory and a later Save tries again.
     FileStatus Save();
 
+    // The file body Save writes for the values held now.
+    std::string Serialize() const;
+
     const std::filesystem::path& File() const { return file_; }
     bool HasUnsavedChanges() const { return dirty_; }
 
 private:
     void Load();
     void Set(const std::string& key, PreferenceValue value);
-    std::string Serialize() const;
 
     std::filesystem::path file_;
     std::map<std::string, PreferenceValue> values_;

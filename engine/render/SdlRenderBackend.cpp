@@ -159,6 +159,16 @@ void SdlRenderBackend::Draw(const DrawList& list) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::span<const Vertex> all(list.vertices());
+    // The software rasteriser leaves hairline gaps between triangles that meet on a fractional
+    // edge (a sliced sprite's seams); whole-pixel corners close them. Snapped once per list, not
+    // per command: a frame has hundreds of commands over thousands of vertices.
+    auto snap = [](std::vector<Vertex>& vertices) {
+        for (Vertex& v : vertices) v.position = {std::round(v.position.x), std::round(v.position.y)};
+    };
+    if (software_) {
+        snapped_.assign(all.begin(), all.end());
+        snap(snapped_);
+    }
     for (const DrawCommand& command : list.commands()) {
         // Untextured triangles go through a white texture: the software renderer's untextured
         // path does not honour every blend mode.
@@ -166,23 +176,18 @@ void SdlRenderBackend::Draw(const DrawList& list) {
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
         std::span<const int> indices(list.indices().data() + command.firstIndex, command.indexCount);
-        const std::vector<Vertex>* vertices = &list.vertices();
+        const std::vector<Vertex>* vertices = software_ ? &snapped_ : &list.vertices();
         if (command.clip) {
-            // Clipped on the CPU: the software renderer drops triangles that cross a clip rect.
+            // Clipped on the CPU (from the exact corners): the software renderer drops triangles
+            // that cross a clip rect.
             clippedVertices_.clear();
             clippedIndices_.clear();
             ClipTriangles(all, indices, *command.clip, clippedVertices_, clippedIndices_);
+            if (software_) snap(clippedVertices_);
             vertices = &clippedVertices_;
             indices = clippedIndices_;
         }
         if (indices.empty()) continue;
-        if (software_) {
-            // The software rasteriser leaves hairline gaps between triangles that meet on a
-            // fractional edge (a sliced sprite's seams); whole-pixel corners close them.
-            snapped_.assign(vertices->begin(), vertices->end());
-            for (Vertex& v : snapped_) v.position = {std::round(v.position.x), std::round(v.position.y)};
-            vertices = &snapped_;
-        }
         if (software_) {
             DrawSoftware(texture, command.texture ? *command.texture : *white_, *vertices, indices);
             continue;

@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 
@@ -9,6 +10,12 @@ Rect SpriteRenderer::localBounds() const {
     if (!sprite_) return {};
     Vector2 s = drawMode == SpriteDrawMode::Simple ? sprite_->worldSize() : size;
     return {-sprite_->pivot.x * s.x, -sprite_->pivot.y * s.y, s.x, s.y};
+}
+
+void SpriteRenderer::SetAnimatedSprite(const std::string& spritePath) {
+    if (spritePath == animatedSpritePath_ && !animatedSpritePath_.empty()) return;
+    animatedSpritePath_ = spritePath;  // first, so a refused path is reported once, not every frame
+    sprite_ = SpriteLibrary::LoadOrPlaceholder(spritePath);
 }
 
 void SpriteRenderer::Collect(RenderContext& context) {

@@ -32,16 +32,16 @@ public:
     void Next(const T& value) {
         // A copy: handlers may subscribe or unsubscribe while the value goes round.
         auto snapshot = observers_;
-        for (const auto& [id, o] : snapshot)
-            if (!o.IsStopped()) Guarded("stream subscriber", [&] { o.OnNext(value); });
+        for (const Entry& entry : snapshot)
+            if (!entry.observer.IsStopped()) Guarded("stream subscriber", [&] { entry.observer.OnNext(value); });
     }
     void Error(std::exception_ptr error) {
         auto taken = std::exchange(observers_, {});
-        for (const auto& [id, o] : taken) Guarded("stream error handler", [&] { o.OnError(error); });
+        for (const Entry& entry : taken) Guarded("stream error handler", [&] { entry.observer.OnError(error); });
     }
     void Completed() {
         auto taken = std::exchange(observers_, {});
-        for (const auto& [id, o] : taken) Guarded("stream completion handler", [&] { o.OnCompleted(); });
+        for (const Entry& entry : taken) Guarded("stream completion handler", [&] { entry.observer.OnCompleted(); });
     }
     bool Empty() const { return observers_.empty(); }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -91,6 +92,7 @@ int App::Run() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    engine::AudioBackend::UseSdlMixer();  // no sound device: logged, and the game plays silently
     engine::SystemClock clock;
     int exitCode = 0;
     {
@@ -138,6 +140,7 @@ int App::Run() {
             exitCode = 1;
         }
     }
+    engine::AudioBackend::Use(nullptr);  // closes the sound device while SDL is still up
     if (!engine::StopPlatform()) {
         std::fprintf(stderr, "popshop: the preferences could not be saved (see the log)\n");
         exitCode = 1;

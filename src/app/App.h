@@ -1,6 +1,7 @@
 // The popshop application: starts the platform layer (data folder, settings, preferences) and
-// the engine runtime and the renderer (a window, or an offscreen frame with --headless), runs
-// frames until asked to stop, writes the --screenshot PNG of frame --at-frame, then stops cleanly.
+// the engine runtime, the renderer (a window, or an offscreen frame with --headless) and the sound
+// device (silent when none opens), runs frames until asked to stop, writes the --screenshot PNG
+// of frame --at-frame, then stops cleanly.
 #pragma once
 
 #include <memory>

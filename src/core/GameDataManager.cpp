@@ -58,7 +58,9 @@ void GameDataManager::ResetForTesting() {
 
 std::string GameDataManager::GameDataToString(popshop::GameData& data) {
     data.PreSerialize();
-    std::string xml = GameDataToXml(data);
+    // The XML (about 75 kB) is only a step on the way: one buffer serves every save.
+    static std::string xml;
+    GameDataToXml(data, xml);
     for (auto [longName, shortName] : kShortNames) ReplaceAll(xml, longName, shortName);
     return SaveCipher::Seal(xml);
 }

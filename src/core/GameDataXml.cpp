@@ -128,7 +128,7 @@ T ParseInteger(const pugi::xml_node& node) {
 // The document text, written straight into one string (the save runs after every change).
 class XmlOut {
 public:
-    std::string text;
+    std::string& text;
 
     void Raw(std::string_view piece) { text.append(piece); }
     void Open(std::string_view name, std::string_view attributes = {}) {
@@ -598,9 +598,10 @@ const std::vector<std::string_view>& MemberNames() {
 
 }  // namespace
 
-std::string GameDataToXml(const GameData& data) {
-    XmlOut out;
-    out.text.reserve(16384);
+void GameDataToXml(const GameData& data, std::string& text) {
+    text.clear();
+    text.reserve(128 * 1024);  // a full record is about 75 kB
+    XmlOut out{text};
     out.Raw("<GameData xmlns:i=\"");
     out.Raw(kInstanceNamespace);
     out.Raw("\" xmlns=\"");
@@ -612,7 +613,12 @@ std::string GameDataToXml(const GameData& data) {
         out.Close(member.name);
     }
     out.Raw("</GameData>");
-    return std::move(out.text);
+}
+
+std::string GameDataToXml(const GameData& data) {
+    std::string text;
+    GameDataToXml(data, text);
+    return text;
 }
 
 GameData XmlToGameData(std::string_view xml) {

@@ -19,6 +19,9 @@ struct GameDataFormatError : std::runtime_error {
 };
 
 std::string GameDataToXml(const GameData& data);
+// The same document written into `text` (its old content replaced), so that a caller saving
+// often can keep one buffer.
+void GameDataToXml(const GameData& data, std::string& text);
 GameData XmlToGameData(std::string_view xml);
 
 }  // namespace popshop

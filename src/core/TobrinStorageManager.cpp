@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/JsonText.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "services/NativeUtils.h"
@@ -17,25 +18,10 @@ std::map<std::string, std::vector<TobrinStorageManager::DataSet>>& Cache() {
     return cache;
 }
 
-// Appends a JSON string exactly as nlohmann's compact dump writes it. The saved record is about
-// 100 kB of Base64 written on every change, so plain printable ASCII (the usual case) is copied
-// with only '"' and '\\' escaped; any other text goes through the library's escaping.
+// The saved record is about 100 kB of Base64 written on every change: strings are copied by the
+// engine's fast path where the library would escape them char by char.
 void AppendJsonString(std::string& out, std::string_view text) {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
-    if (!plain) {
-        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
-        return;
-    }
-    out += '"';
-    size_t start = 0;
-    for (size_t at = text.find_first_of("\"\\"); at != std::string_view::npos; at = text.find_first_of("\"\\", start)) {
-        out.append(text, start, at - start);
-        out += '\\';
-        out += text[at];
-        start = at + 1;
-    }
-    out.append(text, start);
-    out += '"';
+    engine::AppendJsonString(out, text, engine::InvalidUtf8::Replace);
 }
 
 }  // namespace
@@ -89,9 +75,15 @@ std::string TobrinStorageManager::SerializeEntries(const std::vector<DataSet>& e
 }
 
 std::string TobrinStorageManager::WrapValue(const Json& value) {
-    std::string out = "{\"target\":[";
-    if (value.is_string()) AppendJsonString(out, value.get_ref<const std::string&>());
-    else out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (value.is_string()) return WrapText(value.get_ref<const std::string&>());
+    return "{\"target\":[" + value.dump(-1, ' ', false, Json::error_handler_t::replace) + "]}";
+}
+
+std::string TobrinStorageManager::WrapText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 24);
+    out += "{\"target\":[";
+    AppendJsonString(out, text);
     out += "]}";
     return out;
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -41,7 +43,8 @@ public:
     // cannot be read or written (the cached list keeps the change either way).
     template <class T>
     static void Save(TobrinStorageFilename file, const std::string& tag, const T& value) {
-        SaveData(file, tag, WrapValue(nlohmann::ordered_json(value)));
+        if constexpr (std::is_convertible_v<const T&, std::string_view>) SaveData(file, tag, WrapText(value));
+        else SaveData(file, tag, WrapValue(nlohmann::ordered_json(value)));
     }
     // The value of the first entry with the tag; StorageError when it is missing or not a T.
     template <class T>
@@ -89,9 +92,12 @@ public:
     static std::vector<DataSet> ParseEntries(const std::string& text);
     // The value inside an entry's data text; StorageError when it holds none.
     static nlohmann::ordered_json UnwrapValue(const std::string& data, const std::string& what);
+    // An entry's data text for a value: {"target":[value]}.
+    static std::string WrapValue(const nlohmann::ordered_json& value);
+    // WrapValue of a text, without first copying the text into a JSON value.
+    static std::string WrapText(std::string_view text);
 
 private:
-    static std::string WrapValue(const nlohmann::ordered_json& value);
     static void SaveData(TobrinStorageFilename file, const std::string& tag, std::string data);
     static nlohmann::ordered_json LoadValue(TobrinStorageFilename file, const std::string& tag);
     static std::vector<DataSet>& Entries(TobrinStorageFilename file);

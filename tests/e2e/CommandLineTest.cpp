@@ -20,9 +20,10 @@ struct Outcome {
     std::string output;  // stdout and stderr together
 };
 
-Outcome RunPopshop(const std::string& args) {
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(POPSHOP_BINARY_DIR) +
-                          "/popshop' " + args + " 2>&1";
+// `environment` comes after the defaults, so it may replace them.
+Outcome RunPopshop(const std::string& args, const std::string& environment = "") {
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + environment + " '" +
+                          std::string(POPSHOP_BINARY_DIR) + "/popshop' " + args + " 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -57,6 +58,20 @@ TEST_F(CommandLineTest, WithoutHeadlessItOpensAWindow) {
     Outcome run = RunPopshop("--frames 2 " + DataDirArg());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLineTest, WithoutASoundDeviceItPlaysSilentlyAfterOneLine) {
+    auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    struct Case { const char* environment; int noSoundLines; };
+    for (auto [environment, lines] : {Case{"", 0}, {"SDL_AUDIODRIVER=no_such_driver", 1}}) {
+        Outcome run = RunPopshop("--headless --frames 30 " + DataDirArg(), environment);
+        EXPECT_EQ(run.exitCode, 0) << environment << "\n" << run.output;
+        EXPECT_EQ(count(run.output, "no sound device"), lines) << environment << "\n" << run.output;
+    }
 }
 
 TEST_F(CommandLineTest, ScreenshotWritesAPortraitPngOfTheAskedFrame) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <openssl/evp.h>
+
 #include "engine/base/Base64.h"
 #include "engine/base/Deflate.h"
 #include "engine/base/ShiftJis.h"
@@ -29,6 +31,32 @@ TEST(Base64, EncodesWithPaddingAndDecodesBack) {
         return b;
     }();
     EXPECT_EQ(Base64Decode(Base64Encode(all)), all);
+}
+
+// The encoder works on whole 12-bit pairs; OpenSSL's own encoder is the reference for every
+// length around the padding cases and for every byte value at every place of a group.
+TEST(Base64, EncodesAsOpenSslDoes) {
+    auto openSsl = [](const Bytes& data) {
+        std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
+        const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(),
+                                           static_cast<int>(data.size()));
+        out.resize(static_cast<size_t>(length));
+        return out;
+    };
+    Bytes data;
+    uint32_t state = 12345;
+    for (size_t size = 0; size <= 200; ++size) {
+        EXPECT_EQ(Base64Encode(data), openSsl(data)) << size << " bytes";
+        state = state * 1103515245u + 12345u;
+        data.push_back(static_cast<uint8_t>(state >> 16));
+    }
+    for (int b = 0; b < 256; ++b) {
+        for (size_t place = 0; place < 5; ++place) {
+            Bytes group(5, 0);
+            group[place] = static_cast<uint8_t>(b);
+            EXPECT_EQ(Base64Encode(group), openSsl(group)) << "byte " << b << " at " << place;
+        }
+    }
 }
 
 TEST(Base64, LinesBreakAfterEvery76CharactersWithCrLf) {

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -127,6 +130,46 @@ TEST_F(PreferenceStoreTest, RefusesTextThatIsNotUtf8) {
     EXPECT_THROW(store.SetString("key", "\xff\xfe"), std::invalid_argument);
     EXPECT_THROW(store.SetInt("\xc3", 1), std::invalid_argument);
     EXPECT_FALSE(store.HasKey("key"));
+}
+
+// The file body is written by hand for speed; it must be the JSON library's dump(1) of the same
+// document, for every kind of key and value.
+TEST_F(PreferenceStoreTest, FileBodyIsTheLibrarysIndentedJson) {
+    using nlohmann::ordered_json;
+    auto libraryBody = [](const std::vector<std::pair<std::string, ordered_json>>& values) {
+        ordered_json entries = ordered_json::object();
+        for (const auto& [key, value] : values) entries[key] = value;
+        return ordered_json{{"version", 1}, {"values", entries}}.dump(1) + "\n";
+    };
+    EXPECT_EQ(PreferenceStore().Serialize(), libraryBody({}));
+
+    const std::string base64(100 * 1024, 'Q');
+    PreferenceStore store;
+    store.SetInt("int max", std::numeric_limits<int>::max());
+    store.SetInt("int min", std::numeric_limits<int>::min());
+    store.SetFloat("float tenth", 0.1f);
+    store.SetFloat("float negative zero", -0.f);
+    store.SetFloat("float tiny", std::numeric_limits<float>::denorm_min());
+    store.SetFloat("float nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("float infinity", -std::numeric_limits<float>::infinity());
+    store.SetString("Main_Data?tag=GameData", base64);
+    store.SetString("quote \" key", "back\\slash \"quoted\"");
+    store.SetString("text controls", "tab\tline\r\n\x01\x7f");
+    store.SetString("text japanese ポップコーン", "ポップコーン");
+    store.SetString("text empty", "");
+    EXPECT_EQ(store.Serialize(),
+              libraryBody({{"Main_Data?tag=GameData", {{"string", base64}}},
+                           {"float infinity", {{"float", "-Infinity"}}},
+                           {"float nan", {{"float", "NaN"}}},
+                           {"float negative zero", {{"float", -0.f}}},
+                           {"float tenth", {{"float", 0.1f}}},
+                           {"float tiny", {{"float", std::numeric_limits<float>::denorm_min()}}},
+                           {"int max", {{"int", std::numeric_limits<int>::max()}}},
+                           {"int min", {{"int", std::numeric_limits<int>::min()}}},
+                           {"quote \" key", {{"string", "back\\slash \"quoted\""}}},
+                           {"text controls", {{"string", "tab\tline\r\n\x01\x7f"}}},
+                           {"text empty", {{"string", ""}}},
+                           {"text japanese ポップコーン", {{"string", "ポップコーン"}}}}));
 }
 
 TEST_F(PreferenceStoreTest, ACrashMidSaveLeavesTheLastSavedStore) {

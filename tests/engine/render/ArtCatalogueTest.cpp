@@ -1,13 +1,19 @@
-// The art catalogue: reading recipes, drawing shapes, and how sprites are found by path.
+// The art catalogue: reading recipes, drawing shapes, how sprites are found by path, and clips
+// that swap a sprite renderer's sprite.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TestRuntime.h"
+#include "engine/core/Time.h"
 #include "engine/render/ArtCatalogue.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderTestSupport.h"
 
 namespace engine::render {
@@ -135,6 +141,61 @@ TEST_F(SpriteFiles, AMissingSpriteIsNoneOrThePlaceholder) {
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->texture->width(), 100);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Bar.png"));
+}
+
+TEST_F(SpriteFiles, AnimationClipsRecolourAndReSpriteASpriteRenderer) {
+    TestRuntime rt;
+    LogCapture log;
+    GameObject& customer = GameObject::Create("customer");
+    GameObject& body = GameObject::Create("Body", &customer.transform());
+    auto& renderer = body.AddComponent<SpriteRenderer>();
+    renderer.color = Color(1.f, 0.5f, 0.25f, 1.f);
+    auto clip = std::make_shared<AnimationClip>("customer_walk");
+    clip->SetCurve("Body", AnimatedProperty::ColorA, AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
+    clip->SetCurve("Body", AnimatedProperty::ColorR, AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
+    clip->SetSpriteKeys("Body", {{0.f, "Shapes/Dot"}, {0.5f, "Shapes/Bar"}, {0.8f, "Shapes/Nothing"}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddLayer("Base Layer").AddState("Walk", clip);
+    customer.AddComponent<Animator>().SetController(controller);
+
+    struct Case { float at; float red, alpha; const char* sprite; };
+    rt.StepFrame(0.f);
+    for (auto [at, red, alpha, sprite] : {Case{0.25f, 0.75f, 0.75f, "Shapes/Dot"},
+                                          {0.6f, 0.4f, 0.4f, "Shapes/Bar"},
+                                          {0.9f, 0.1f, 0.1f, "Engine/Placeholder"}}) {
+        rt.StepFrame(at - Time::time());
+        EXPECT_NEAR(renderer.color.r, red, 1e-4f) << at;
+        EXPECT_NEAR(renderer.color.a, alpha, 1e-4f) << at;
+        EXPECT_FLOAT_EQ(renderer.color.g, 0.5f) << "unkeyed channels stay";
+        const SpritePtr want = std::string(sprite) == "Engine/Placeholder" ? SpriteLibrary::Placeholder()
+                                                                           : SpriteLibrary::Load(sprite);
+        EXPECT_EQ(renderer.sprite(), want) << at;
+    }
+    // A sprite set from code lasts only until the clip samples its key again.
+    SpritePtr own = SpriteLibrary::Load("Shapes/Tri");
+    renderer.SetSprite(own);
+    EXPECT_EQ(renderer.sprite(), own);
+    rt.StepFrame(0.01f);
+    EXPECT_EQ(renderer.sprite(), SpriteLibrary::Placeholder());
+}
+
+TEST_F(SpriteFiles, AClipKeyLeavingTheRootIsReportedOnceAndChangesNothing) {
+    TestRuntime rt;
+    LogCapture log;
+    GameObject& sign = GameObject::Create("sign");
+    auto& renderer = sign.AddComponent<SpriteRenderer>();
+    SpritePtr dot = SpriteLibrary::Load("Shapes/Dot");
+    renderer.SetSprite(dot);
+    auto clip = std::make_shared<AnimationClip>("sign_swap");
+    clip->SetSpriteKeys("", {{0.f, "../outside"}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddLayer("Base Layer").AddState("Swap", clip);
+    sign.AddComponent<Animator>().SetController(controller);
+    rt.StepFrames(5, 0.1f);
+    EXPECT_EQ(renderer.sprite(), dot);
+    int reports = 0;
+    for (const auto& entry : log.Entries()) reports += entry.message.find("../outside") != std::string::npos;
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(SpriteFiles, PathsLeavingTheRootAreRefused) {

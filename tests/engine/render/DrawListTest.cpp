@@ -45,7 +45,9 @@ TEST(DrawList, NestedClipsAreCutToTheOuterOne) {
 
 TEST(DrawList, TrianglesMustIndexTheirVertices) {
     DrawList list;
-    Vertex v[3] = {{{0, 0}}, {{1, 0}}, {{0, 1}}};
+    Vertex v[3];
+    v[1].position = {1, 0};
+    v[2].position = {0, 1};
     EXPECT_THROW(list.AddTriangles(nullptr, v, std::vector<int>{0, 1}), std::invalid_argument);
     EXPECT_THROW(list.AddTriangles(nullptr, v, std::vector<int>{0, 1, 3}), std::out_of_range);
     list.AddTriangles(nullptr, v, std::vector<int>{0, 1, 2});

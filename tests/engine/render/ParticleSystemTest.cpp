@@ -57,7 +57,9 @@ TEST_F(Particles, StartLifetimeModesStayWithinTheirBounds) {
         for (const Particle& p : system.particles()) low = std::min(low, p.startLifetime), high = std::max(high, p.startLifetime);
         EXPECT_GE(low, c.low - 1e-4f) << static_cast<int>(c.lifetime.mode);
         EXPECT_LE(high, c.high + 1e-4f) << static_cast<int>(c.lifetime.mode);
-        if (c.high > c.low) EXPECT_GT(high - low, (c.high - c.low) * 0.3f) << "picks spread between the bounds";
+        if (c.high > c.low) {
+            EXPECT_GT(high - low, (c.high - c.low) * 0.3f) << "picks spread between the bounds";
+        }
     }
 }
 

@@ -122,6 +122,11 @@ TEST_F(TobrinStorage, FileBodyIsStandardCompactJsonForAnyText) {
                                                                      nlohmann::ordered_json::error_handler_t::replace);
     EXPECT_EQ(TobrinStorageManager::SerializeEntries(entries), want);
     for (const auto& text : texts) {
+        const auto wrapped = nlohmann::ordered_json{{"target", nlohmann::ordered_json::array({text})}};
+        EXPECT_EQ(TobrinStorageManager::WrapText(text),
+                  wrapped.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    }
+    for (const auto& text : texts) {
         if (text.find('\xff') != std::string::npos) continue;  // replaced on writing, by design
         TobrinStorageManager::Save<std::string>(File::Main_Data, "T", text);
         Restart();
