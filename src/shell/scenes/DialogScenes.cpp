@@ -52,10 +52,10 @@ void BuildSettingsDialogScene(engine::Scene& scene) {
     dialog.backgroundAnimator = frame.backdrop;
     dialog.closeButton = &CloseButton(frame);
 
-    TermLabel(w, "MusicLabel", "UI/SettingMusic", {Center, {-200.f, 170.f}, {200.f, 60.f}}, 38, Hex("#5a3212"));
+    TermLabel(w, "MusicLabel", "UI/SettingMusic", {Center, {-225.f, 170.f}, {170.f, 60.f}}, 38, Hex("#5a3212"));
     dialog.bgmVolumeSlider = &VolumeSlider(w, "MusicSlider", 170.f);
     dialog.bgmSoundOnIcon = &OnIcon(w, 170.f);
-    TermLabel(w, "EffectsLabel", "UI/SettingSound", {Center, {-200.f, 40.f}, {200.f, 60.f}}, 38, Hex("#5a3212"));
+    TermLabel(w, "EffectsLabel", "UI/SettingSound", {Center, {-225.f, 40.f}, {170.f, 60.f}}, 38, Hex("#5a3212"));
     dialog.seVolumeSlider = &VolumeSlider(w, "EffectSlider", 40.f);
     dialog.seSoundOnIcon = &OnIcon(w, 40.f);
 
