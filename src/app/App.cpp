@@ -23,6 +23,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "shell/LanguageChoice.h"
 #include "shell/scenes/ShellScenes.h"
 
 namespace popshop {
@@ -77,6 +78,13 @@ int App::Run() {
         engine::Localization::LoadTablesFromFolder(engine::DefaultResourceRoot() / "localization");
     } catch (const engine::LocalizationError& e) {
         engine::Log::Error(e.what());
+    }
+    try {
+        engine::Localization::SetCurrentLanguage(
+            ChooseLanguage(options_.language, SystemLocale(), engine::Localization::Languages()));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "popshop: %s\n", e.what());
+        return 2;
     }
     std::unique_ptr<engine::render::SdlRenderBackend> backend = MakeBackend();
     if (!backend) return 1;

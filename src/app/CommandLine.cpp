@@ -48,6 +48,8 @@ const std::vector<OptionSpec>& Options() {
          }},
         {"--script", "FILE", "replay the taps, moves and keys of an input script",
          [](AppOptions& o, const std::string& v) { o.script = NonEmpty("--script", v); }},
+        {"--language", "NAME", "show the texts in this language (English, Japanese; default: the system's)",
+         [](AppOptions& o, const std::string& v) { o.language = NonEmpty("--language", v); }},
         {"--help", nullptr, "show this help and quit", [](AppOptions& o, const std::string&) { o.help = true; }},
     };
     return options;

@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;    // --screenshot FILE
     std::optional<long> atFrame;              // --at-frame N (1 or more; the first frame by default)
     std::optional<std::string> script;        // --script FILE (input to replay; see replay/InputScript.h)
+    std::optional<std::string> language;      // --language NAME (a table in assets/localization)
     bool help = false;                        // --help
 };
 

@@ -3,6 +3,7 @@
 
 #include "core/Const.h"
 #include "core/LocalCacheManager.h"
+#include "core/ScriptLocalization.h"
 #include "shell/TransitionManager.h"
 #include "shell/UiStreams.h"
 
@@ -14,8 +15,12 @@ void ScrollGameLockDialog::ShowDialog(std::function<void()> closeCallback) {
 }
 
 void ScrollGameLockDialog::Start() {
-    if (auto* text = messageText.get())
-        text->SetText("Opens at shop level " + std::to_string(Const::ScrollGameAvailableLevel));
+    if (auto* text = messageText.get()) {
+        std::string message = Translate("UI/ScrollGameLockMessage");
+        if (auto at = message.find("{0}"); at != std::string::npos)
+            message.replace(at, 3, std::to_string(Const::ScrollGameAvailableLevel));
+        text->SetText(std::move(message));
+    }
     if (auto* close = closeButton.get())
         DialogClosing::OnFirstClick(*this, OnClickAsObservable(*close), [this] {
             DialogClosing::CloseScene(*this, transform().parent(), backgroundAnimator, GameScenes::MiniGameNotReleased,

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(CommandLineTest, GoodRunsExitZero) {
     for (std::string args : {"--headless --frames 120 " + DataDirArg(), "--frames=0 --headless " + DataDirArg(),
-                             std::string("--help")}) {
+                             "--headless --frames 30 --language Japanese " + DataDirArg(), std::string("--help")}) {
         Outcome run = RunPopshop(args);
         EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.output;
     }
@@ -125,6 +125,13 @@ TEST_F(CommandLineTest, MissingSettingsFileIsAClearFailure) {
     Outcome run = RunPopshop("--headless --frames 1 --settings /nonexistent/popshop.json " + DataDirArg());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("popshop:"), std::string::npos) << run.output;
+}
+
+TEST_F(CommandLineTest, ALanguageWithoutTextsIsAClearFailure) {
+    Outcome run = RunPopshop("--headless --frames 1 --language Klingon " + DataDirArg());
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("no texts for the language \"Klingon\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("English, Japanese"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The frame every shell dialog is built in: a canvas over the screen, a darkening backdrop that
-// fades when the dialog closes, and a window panel with a title; the controller goes on the
+// fades when the dialog closes, and a window panel with a title (a localisation term); the controller goes on the
 // window, whose parent is the content the close shrinks away.
 #pragma once
 #include <string>
@@ -14,10 +14,10 @@ struct DialogFrame {
     engine::ui::RectTransform* canvas = nullptr;
     engine::ui::RectTransform* content = nullptr;  // the window's parent
     engine::ui::RectTransform* window = nullptr;
-    AnimatorTrigger backdrop;                        // fades on "CloseTrigger"
+    AnimatorTrigger backdrop;                        // the shared backdrop animator
 };
 
-DialogFrame MakeDialogFrame(engine::Scene& scene, const std::string& title, engine::Vector2 windowSize,
+DialogFrame MakeDialogFrame(engine::Scene& scene, const std::string& titleTerm, engine::Vector2 windowSize,
                             int sortingOrder = 100);
 
 }  // namespace popshop::ui

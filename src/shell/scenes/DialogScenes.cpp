@@ -34,7 +34,7 @@ engine::ui::Slider& VolumeSlider(engine::Transform& parent, const char* name, fl
 }
 
 engine::GameObject& OnIcon(engine::Transform& parent, float y) {
-    auto& icon = Label(parent, "On", "ON", {Center, {-250.f, y - 40.f}, {90.f, 40.f}}, 26, Hex("#3aa64c"));
+    auto& icon = TermLabel(parent, "On", "UI/SettingOn", {Center, {-250.f, y - 40.f}, {90.f, 40.f}}, 26, Hex("#3aa64c"));
     return icon.gameObject();
 }
 
@@ -46,20 +46,20 @@ engine::ui::Button& CloseButton(const DialogFrame& frame) {
 
 void BuildSettingsDialogScene(engine::Scene& scene) {
     const engine::Vector2 size{620.f, 760.f};
-    DialogFrame frame = MakeDialogFrame(scene, "Settings", size);
+    DialogFrame frame = MakeDialogFrame(scene, "UI/SettingTitle", size);
     auto& w = *frame.window;
     auto& dialog = w.gameObject().AddComponent<SettingDialog>();
     dialog.backgroundAnimator = frame.backdrop;
     dialog.closeButton = &CloseButton(frame);
 
-    Label(w, "MusicLabel", "Music", {Center, {-200.f, 170.f}, {200.f, 60.f}}, 38, Hex("#5a3212"));
+    TermLabel(w, "MusicLabel", "UI/SettingMusic", {Center, {-225.f, 170.f}, {170.f, 60.f}}, 38, Hex("#5a3212"));
     dialog.bgmVolumeSlider = &VolumeSlider(w, "MusicSlider", 170.f);
     dialog.bgmSoundOnIcon = &OnIcon(w, 170.f);
-    Label(w, "EffectsLabel", "Sound", {Center, {-200.f, 40.f}, {200.f, 60.f}}, 38, Hex("#5a3212"));
+    TermLabel(w, "EffectsLabel", "UI/SettingSound", {Center, {-225.f, 40.f}, {170.f, 60.f}}, 38, Hex("#5a3212"));
     dialog.seVolumeSlider = &VolumeSlider(w, "EffectSlider", 40.f);
     dialog.seSoundOnIcon = &OnIcon(w, 40.f);
 
-    Label(w, "VibrationLabel", "Vibration", {Center, {-150.f, -90.f}, {260.f, 60.f}}, 38, Hex("#5a3212"));
+    TermLabel(w, "VibrationLabel", "UI/SettingVibration", {Center, {-150.f, -90.f}, {260.f, 60.f}}, 38, Hex("#5a3212"));
     auto& box = Picture(w, "VibrationToggle", "UI/Common/Button_Gray", {Center, {150.f, -90.f}, {140.f, 70.f}});
     auto& check = Picture(box.transform(), "Check", "UI/Common/Button_Green", {Center, {0.f, 0.f}, {140.f, 70.f}});
     check.raycastTarget = false;
@@ -68,27 +68,24 @@ void BuildSettingsDialogScene(engine::Scene& scene) {
     dialog.vibrationalToggle = &toggle;
     dialog.vibeOnIcon = &OnIcon(w, -90.f);
 
-    dialog.howToPlayButton = &MakeButton(w, "HowToPlayButton", "UI/Common/Button_Blue", "How to play",
+    dialog.howToPlayButton = &TermButton(w, "HowToPlayButton", "UI/Common/Button_Blue", "UI/SettingHowToPlay",
                                          {Center, {0.f, -240.f}, {360.f, 100.f}}, 38);
 }
 
 void BuildHowToPlayScene(engine::Scene& scene) {
     const engine::Vector2 size{640.f, 880.f};
-    DialogFrame frame = MakeDialogFrame(scene, "How to play", size, 110);
+    DialogFrame frame = MakeDialogFrame(scene, "UI/HowToPlayTitle", size, 110);
     auto& w = *frame.window;
     auto& window = w.gameObject().AddComponent<HowToPlayWindow>();
     window.backgroundAnimator = frame.backdrop;
     window.closeButton = &CloseButton(frame);
-    const char* pages[] = {"Cook popcorn in the kitchen: pick a recipe and shake the pan.",
-                           "Grow corn on the field and harvest it when it is ripe.",
-                           "Sell at the market: customers pay coins and hearts.",
-                           "Hearts raise your shop level and open new things."};
+    const char* pages[] = {"UI/HowToPlayPage1", "UI/HowToPlayPage2", "UI/HowToPlayPage3", "UI/HowToPlayPage4"};
     int index = 0;
-    for (const char* text : pages) {
+    for (const char* term : pages) {
         auto& page = MakeRect(w, "Page" + std::to_string(++index), {Center, {0.f, 20.f}, {540.f, 560.f}});
         Picture(page, "Picture", index % 2 ? "Shell/Brothers/Blue_Smile" : "Shell/Brothers/Pink_Happy",
                 {Top, {0.f, -10.f}, {210.f, 280.f}});
-        Label(page, "Text", text, {Bottom, {0.f, 20.f}, {520.f, 220.f}}, 34, Hex("#5a3212"));
+        TermLabel(page, "Text", term, {Bottom, {0.f, 20.f}, {520.f, 220.f}}, 34, Hex("#5a3212"));
         Label(page, "Number", std::to_string(index) + " / 4", {Bottom, {0.f, -40.f}, {200.f, 50.f}}, 30,
               Hex("#7a5a32"));
         page.gameObject().SetActive(index == 1);
@@ -100,13 +97,13 @@ void BuildHowToPlayScene(engine::Scene& scene) {
 
 void BuildExitConfirmScene(engine::Scene& scene) {
     const engine::Vector2 size{600.f, 480.f};
-    DialogFrame frame = MakeDialogFrame(scene, "Quit the game?", size, 200);
+    DialogFrame frame = MakeDialogFrame(scene, "UI/ExitConfirmTitle", size, 200);
     auto& w = *frame.window;
     auto& dialog = w.gameObject().AddComponent<ApplicationExitConfirmDialogManager>();
     dialog.backgroundAnimator = frame.backdrop;
-    Label(w, "Message", "The shop keeps your progress.", {Center, {0.f, 40.f}, {540.f, 100.f}}, 34, Hex("#5a3212"));
-    auto& exit = MakeButton(w, "ExitButton", "UI/Common/Button_Red", "Quit", {Bottom, {-140.f, 40.f}, {240.f, 96.f}});
-    auto& back = MakeButton(w, "BackButton", "UI/Common/Button_Green", "Back", {Bottom, {140.f, 40.f}, {240.f, 96.f}});
+    TermLabel(w, "Message", "UI/ExitConfirmMessage", {Center, {0.f, 40.f}, {540.f, 100.f}}, 34, Hex("#5a3212"));
+    auto& exit = TermButton(w, "ExitButton", "UI/Common/Button_Red", "UI/ExitConfirmQuit", {Bottom, {-140.f, 40.f}, {240.f, 96.f}});
+    auto& back = TermButton(w, "BackButton", "UI/Common/Button_Green", "UI/ExitConfirmBack", {Bottom, {140.f, 40.f}, {240.f, 96.f}});
     auto& close = CloseButton(frame);
     dialog.exitButton = OnClickAsObservable(exit);
     dialog.backButton = OnClickAsObservable(back);
@@ -115,35 +112,35 @@ void BuildExitConfirmScene(engine::Scene& scene) {
 
 void BuildCoinGetScene(engine::Scene& scene) {
     const engine::Vector2 size{560.f, 480.f};
-    DialogFrame frame = MakeDialogFrame(scene, "Coins!", size, 150);
+    DialogFrame frame = MakeDialogFrame(scene, "UI/CoinGetTitle", size, 150);
     auto& w = *frame.window;
     auto& dialog = w.gameObject().AddComponent<CoinGetDialog>();
     dialog.backgroundAnimator = frame.backdrop;
     Picture(w, "Coin", "UI/Common/Icon_Coin", {Center, {-110.f, 30.f}, {96.f, 96.f}});
     dialog.messageText = &Label(w, "Amount", "0", {Center, {50.f, 30.f}, {220.f, 100.f}}, 64, Hex("#b5651d"));
-    dialog.Intertext = &Label(w, "Inter", "Thanks for watching!", {Center, {0.f, -50.f}, {500.f, 50.f}}, 28,
+    dialog.Intertext = &TermLabel(w, "Inter", "UI/CoinGetThanks", {Center, {0.f, -50.f}, {500.f, 50.f}}, 28,
                               Hex("#7a5a32")).gameObject();
-    dialog.closeButton = &MakeButton(w, "CloseButton", "UI/Common/Button_Green", "OK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
+    dialog.closeButton = &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
 }
 
 void BuildMissionScene(engine::Scene& scene) {
     const engine::Vector2 size{660.f, 900.f};
-    DialogFrame frame = MakeDialogFrame(scene, "Missions", size);
+    DialogFrame frame = MakeDialogFrame(scene, "UI/MissionTitle", size);
     auto& dialog = frame.window->gameObject().AddComponent<MissionManager>();
     dialog.backgroundAnimator = frame.backdrop;
     dialog.closeButton = &CloseButton(frame);
-    Label(*frame.window, "Empty", "New missions are on their way.", {Center, {0.f, 0.f}, {560.f, 100.f}}, 34,
+    TermLabel(*frame.window, "Empty", "UI/MissionEmpty", {Center, {0.f, 0.f}, {560.f, 100.f}}, 34,
           Hex("#5a3212"));
 }
 
 void BuildMiniGameNotReleasedScene(engine::Scene& scene) {
     const engine::Vector2 size{560.f, 440.f};
-    DialogFrame frame = MakeDialogFrame(scene, "Coming soon", size, 150);
+    DialogFrame frame = MakeDialogFrame(scene, "UI/ScrollGameLockTitle", size, 150);
     auto& w = *frame.window;
     auto& dialog = w.gameObject().AddComponent<ScrollGameLockDialog>();
     dialog.backgroundAnimator = frame.backdrop;
     dialog.messageText = &Label(w, "Message", "", {Center, {0.f, 20.f}, {500.f, 100.f}}, 36, Hex("#5a3212"));
-    dialog.closeButton = &MakeButton(w, "CloseButton", "UI/Common/Button_Green", "OK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
+    dialog.closeButton = &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
 }
 
 }  // namespace popshop

@@ -21,17 +21,17 @@ namespace {
 struct ScreenLook {
     GameScenes scene;
     const char* tab;
-    const char* title;
+    const char* title;  // localisation term
     const char* stage;
 };
 
 constexpr std::array<ScreenLook, 6> kScreens{{
-    {GameScenes::Main, "Kitchen", "Kitchen", "#fde7c8"},
-    {GameScenes::CornField, "Field", "Corn Field", "#cdeeb0"},
-    {GameScenes::shopping, "Shop", "Shopping", "#fff1b8"},
-    {GameScenes::marketing, "Sale", "Market", "#ffd4d4"},
-    {GameScenes::ProductManagement, "Tanks", "Storage Tanks", "#d7e7ff"},
-    {GameScenes::MiniGame, "Mini", "Mini Game", "#e6d9ff"},
+    {GameScenes::Main, "Kitchen", "UI/ScreenTitleKitchen", "#fde7c8"},
+    {GameScenes::CornField, "Field", "UI/ScreenTitleCornField", "#cdeeb0"},
+    {GameScenes::shopping, "Shop", "UI/ScreenTitleShopping", "#fff1b8"},
+    {GameScenes::marketing, "Sale", "UI/ScreenTitleMarket", "#ffd4d4"},
+    {GameScenes::ProductManagement, "Tanks", "UI/ScreenTitleTanks", "#d7e7ff"},
+    {GameScenes::MiniGame, "Mini", "UI/ScreenTitleMiniGame", "#e6d9ff"},
 }};
 
 engine::GameObject& Badge(engine::Transform& parent) {
@@ -76,12 +76,21 @@ engine::GameObject& BuildFooter(engine::Transform& canvas) {
     const auto off = engine::SpriteLibrary::LoadOrPlaceholder("Shell/Bars/Tab");
     for (std::size_t i = 0; i < kScreens.size(); ++i) {
         const float x = (static_cast<float>(i) - 2.5f) * 122.f;
-        auto& button = MakeButton(bar.transform(), std::string("Button_") + kScreens[i].tab, "Shell/Bars/Tab",
-                                  kScreens[i].tab, {Bottom, {x, 18.f}, {116.f, 130.f}}, 24, Hex("#5a3212"));
+        auto& button = MakeButton(bar.transform(), std::string("Button_") + kScreens[i].tab, "Shell/Bars/Tab", "",
+                                  {Bottom, {x, 18.f}, {116.f, 130.f}});
         if (kScreens[i].scene == GameScenes::shopping) button.gameObject().SetName("Button_shop");
+        // The name in white on the selected tab's dark face, in brown on the others.
+        const std::string term = std::string("UI/FooterTab") + kScreens[i].tab;
+        const Place label{Center, {0.f, 4.f}, {112.f, 60.f}};
+        auto& onLabel = TermLabel(button.transform(), "LabelOn", term, label, 24, Hex("#fff8e8"));
+        auto& offLabel = TermLabel(button.transform(), "LabelOff", term, label, 24, Hex("#5a3212"));
+        onLabel.raycastTarget = offLabel.raycastTarget = false;
+        onLabel.gameObject().SetActive(false);
         auto& tab = button.gameObject().AddComponent<FooterButton>();
         tab.onSprite = on;
         tab.offSprite = off;
+        tab.onObject = &onLabel.gameObject();
+        tab.offObject = &offLabel.gameObject();
         footer.*members[i] = &tab;
         engine::GameObject& badge = Badge(button.transform());
         switch (kScreens[i].scene) {
@@ -108,7 +117,7 @@ void BuildMainScreenFrame(engine::Scene& scene, GameScenes screen) {
     auto& canvas = MakeCanvas(scene, "Canvas", 0);
     Fill(canvas, "Stage").gameObject().AddComponent<engine::ui::Image>().color = Hex(look->stage);
     Picture(canvas, "Sign", "UI/Common/Panel", {Center, {0.f, 300.f}, {520.f, 120.f}});
-    Label(canvas, "ScreenTitle", look->title, {Center, {0.f, 300.f}, {500.f, 110.f}}, 60, Hex("#5a3212"));
+    TermLabel(canvas, "ScreenTitle", look->title, {Center, {0.f, 300.f}, {500.f, 110.f}}, 60, Hex("#5a3212"));
     Picture(canvas, "Mascot", "Shell/Icons/Popcorn", {Center, {0.f, 0.f}, {260.f, 260.f}});
     canvas.gameObject().AddComponent<CanvasScalerChanger>();
     auto& orientation = canvas.gameObject().AddComponent<DeviceOrientationChecker>();

@@ -1,6 +1,8 @@
 // Builders for canvases, rectangles, pictures, labels and buttons.
 #include "shell/scenes/ShellUi.h"
 
+#include "shell/LocalizedText.h"
+
 #include <cstdlib>
 
 #include "engine/core/Scene.h"
@@ -74,6 +76,18 @@ engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& nam
         auto& label = Label(image.transform(), "Label", text, {Center, {0.f, 4.f}, place.size}, fontSize, textColor);
         label.raycastTarget = false;
     }
+    return button;
+}
+
+engine::ui::Text& TermLabel(engine::Transform& parent, const std::string& name, const std::string& term,
+                            const Place& place, int fontSize, engine::Color color, engine::TextAnchor alignment) {
+    return LocalizedText::Localize(Label(parent, name, "", place, fontSize, color, alignment), term);
+}
+
+engine::ui::Button& TermButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                               const std::string& term, const Place& place, int fontSize, engine::Color textColor) {
+    auto& button = MakeButton(parent, name, sprite, term, place, fontSize, textColor);
+    if (auto* label = button.gameObject().GetComponentInChildren<engine::ui::Text>()) LocalizedText::Localize(*label, term);
     return button;
 }
 

@@ -46,4 +46,12 @@ engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& nam
                                const std::string& text, const Place& place, int fontSize = 34,
                                engine::Color textColor = engine::Color::white());
 
+// The same, showing a localisation term ("UI/SettingMusic") in the current language.
+engine::ui::Text& TermLabel(engine::Transform& parent, const std::string& name, const std::string& term,
+                            const Place& place, int fontSize, engine::Color color = engine::Color::white(),
+                            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+engine::ui::Button& TermButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                               const std::string& term, const Place& place, int fontSize = 34,
+                               engine::Color textColor = engine::Color::white());
+
 }  // namespace popshop::ui

@@ -19,7 +19,7 @@ void BuildTitleScene(engine::Scene& scene) {
     Picture(canvas, "BrotherPink", "Shell/Brothers/Pink_Cheer", {Bottom, {220.f, 170.f}, {210.f, 280.f}});
 
     auto& prompt = Picture(canvas, "StartObject", "Shell/Prompt", {Bottom, {0.f, 70.f}, {460.f, 100.f}});
-    Label(prompt.transform(), "Text", "Tap to start", {Center, {0.f, 2.f}, {440.f, 90.f}}, 48, Hex("#d9452b"));
+    TermLabel(prompt.transform(), "Text", "UI/TitleTapToStart", {Center, {0.f, 2.f}, {440.f, 90.f}}, 48, Hex("#d9452b"));
 
     canvas.gameObject().AddComponent<ResolutionAdjustment>();  // measures once the game runs
     auto& title = engine::GameObject::Create("Title", &canvas).AddComponent<Title>();
