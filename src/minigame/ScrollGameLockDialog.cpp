@@ -2,6 +2,9 @@
 #include "minigame/ScrollGameLockDialog.h"
 
 #include "core/Const.h"
+#include "engine/base/CompositeFormat.h"
+#include "engine/base/FormatError.h"
+#include "engine/base/Log.h"
 #include "core/LocalCacheManager.h"
 #include "core/ScriptLocalization.h"
 #include "shell/TransitionManager.h"
@@ -16,10 +19,14 @@ void ScrollGameLockDialog::ShowDialog(std::function<void()> closeCallback) {
 
 void ScrollGameLockDialog::Start() {
     if (auto* text = messageText.get()) {
-        std::string message = Translate("UI/ScrollGameLockMessage");
-        if (auto at = message.find("{0}"); at != std::string::npos)
-            message.replace(at, 3, std::to_string(Const::ScrollGameAvailableLevel));
-        text->SetText(std::move(message));
+        const std::string message = Translate("UI/ScrollGameLockMessage");
+        try {
+            text->SetText(engine::Format(message, Const::ScrollGameAvailableLevel));
+        } catch (const engine::FormatError& e) {
+            // A broken text table must not take the dialog down: show the text as it stands.
+            engine::Log::Warning(std::string("UI/ScrollGameLockMessage: ") + e.what());
+            text->SetText(message);
+        }
     }
     if (auto* close = closeButton.get())
         DialogClosing::OnFirstClick(*this, OnClickAsObservable(*close), [this] {

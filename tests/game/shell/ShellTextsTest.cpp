@@ -114,10 +114,12 @@ TEST_F(ShellTexts, EveryShellScreenTextHasEnglishAndJapanese) {
             engine::Localization::SetCurrentLanguage("English");
         }
         rt.StepFrame();
-        for (auto* localized : engine::Object::FindObjectsOfType<LocalizedText>(true))
-            if (localized->gameObject().activeInHierarchy())
+        for (auto* localized : engine::Object::FindObjectsOfType<LocalizedText>(true)) {
+            if (localized->gameObject().activeInHierarchy()) {
                 EXPECT_EQ(localized->GetComponent<engine::ui::Text>()->text(),
                           engine::Localization::GetTranslation(localized->term()));
+            }
+        }
     }
 }
 
