@@ -29,6 +29,19 @@ std::uint64_t Key(const Collider2D& c) {
 
 float AngleOf(const Transform& t) { return t.eulerAngles().z; }
 
+// Every fixture whose box overlaps `box`, in the order Box2D reports them.
+std::vector<b2Fixture*> FixturesIn(const b2World& world, const b2AABB& box) {
+    struct Query : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            found.push_back(fixture);
+            return true;
+        }
+    } query;
+    world.QueryAABB(&query, box);
+    return std::move(query.found);
+}
+
 }  // namespace
 
 PhysicsWorld2D::PhysicsWorld2D(Runtime&) : world_(b2Vec2(0.f, -9.81f)) {
@@ -158,19 +171,12 @@ void PhysicsWorld2D::FindTriggerPairs() {
         if (!trigger->isTrigger()) continue;
         for (b2Fixture* f : trigger->fixtures()) {
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                struct Query : b2QueryCallback {
-                    std::vector<b2Fixture*> found;
-                    bool ReportFixture(b2Fixture* fixture) override {
-                        found.push_back(fixture);
-                        return true;
-                    }
-                } query;
-                world_.QueryAABB(&query, f->GetAABB(child));
+                std::vector<b2Fixture*> partners = FixturesIn(world_, f->GetAABB(child));
                 // Partners in the order they joined the world, so enters come in a fixed order.
-                std::stable_sort(query.found.begin(), query.found.end(), [](b2Fixture* x, b2Fixture* y) {
+                std::stable_sort(partners.begin(), partners.end(), [](b2Fixture* x, b2Fixture* y) {
                     return ColliderOf(x)->joinOrder_ < ColliderOf(y)->joinOrder_;
                 });
-                for (b2Fixture* g : query.found) {
+                for (b2Fixture* g : partners) {
                     Collider2D* other = ColliderOf(g);
                     if (other == trigger || g->GetBody() == f->GetBody()) continue;
                     if (!LayersCollide(trigger->gameObject().layer(), other->gameObject().layer())) continue;
@@ -249,19 +255,11 @@ void PhysicsWorld2D::Dispatch(std::vector<Event>& events) {
 
 std::vector<Collider2D*> PhysicsWorld2D::OverlapPoint(Vector2 point, int layerMask) {
     SyncTransforms();
-    struct Query : b2QueryCallback {
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* fixture) override {
-            found.push_back(fixture);
-            return true;
-        }
-    } query;
     b2AABB box;
     box.lowerBound.Set(point.x - 1e-4f, point.y - 1e-4f);
     box.upperBound.Set(point.x + 1e-4f, point.y + 1e-4f);
-    world_.QueryAABB(&query, box);
     std::vector<Collider2D*> hits;
-    for (b2Fixture* f : query.found) {
+    for (b2Fixture* f : FixturesIn(world_, box)) {
         Collider2D* c = ColliderOf(f);
         if (!((static_cast<std::uint32_t>(layerMask) >> Slot(c->gameObject().layer())) & 1u)) continue;
         if (c->isTrigger() && !queriesHitTriggers) continue;
