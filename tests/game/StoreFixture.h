@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "core/GameDataManager.h"
 #include "core/TobrinStorageManager.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
@@ -52,6 +53,20 @@ protected:
     }
 
     std::filesystem::path folder_;
+};
+
+// The store fixture for tests of the progress record: the cached record is forgotten before and
+// after each test, so every test loads (or creates) its own.
+class RecordFixture : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        GameDataManager::ResetForTesting();
+    }
+    void TearDown() override {
+        GameDataManager::ResetForTesting();
+        StoreFixture::TearDown();
+    }
 };
 
 }  // namespace popshop::testing

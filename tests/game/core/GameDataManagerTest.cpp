@@ -12,16 +12,8 @@ using namespace popshop;
 using File = TobrinStorageFilename;
 using LoadState = GameDataManager::LoadState;
 
-class ProgressKeeper : public popshop::testing::StoreFixture {
+class ProgressKeeper : public popshop::testing::RecordFixture {
 protected:
-    void SetUp() override {
-        StoreFixture::SetUp();
-        GameDataManager::ResetForTesting();
-    }
-    void TearDown() override {
-        GameDataManager::ResetForTesting();
-        StoreFixture::TearDown();
-    }
     // A new run: nothing cached, the files and preferences stay.
     GameData& LoadInNewRun() {
         Restart();

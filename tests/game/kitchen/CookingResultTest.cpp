@@ -20,16 +20,11 @@ StorageTank Tank(int flavor, int stock) {
     return tank;
 }
 
-class StockPlacement : public testing::StoreFixture {
+class StockPlacement : public testing::RecordFixture {
 protected:
     void SetUp() override {
-        StoreFixture::SetUp();
-        GameDataManager::ResetForTesting();
+        RecordFixture::SetUp();
         data_ = &GameDataManager::GameData();
-    }
-    void TearDown() override {
-        GameDataManager::ResetForTesting();
-        StoreFixture::TearDown();
     }
     GameData* data_ = nullptr;
     engine::TestRuntime rt;

@@ -91,20 +91,18 @@ struct BarsScene {
     }
 };
 
-class Bars : public testing::StoreFixture {
+class Bars : public testing::RecordFixture {
 protected:
     void SetUp() override {
-        StoreFixture::SetUp();
-        GameDataManager::ResetForTesting();
+        RecordFixture::SetUp();
         LocalCacheManager::Clear();
         scene.Register();
         transitions = &testing::MakeTransitionManager();
         observer = &transitions->gameObject().AddComponent<GameDataObserver>();
     }
     void TearDown() override {
-        GameDataManager::ResetForTesting();
         LocalCacheManager::Clear();
-        StoreFixture::TearDown();
+        RecordFixture::TearDown();
     }
     void Show(GameScenes screen) {
         engine::SceneManager::LoadScene(ToString(screen));

@@ -28,21 +28,19 @@
 namespace popshop {
 namespace {
 
-class ShellFlow : public testing::StoreFixture {
+class ShellFlow : public testing::RecordFixture {
 protected:
     void SetUp() override {
-        StoreFixture::SetUp();
+        RecordFixture::SetUp();
         previousRoot = engine::Resources::root();
         engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
-        GameDataManager::ResetForTesting();
         LocalCacheManager::Clear();
     }
     void TearDown() override {
         engine::StartupHooks::Clear();
-        GameDataManager::ResetForTesting();
         LocalCacheManager::Clear();
         engine::Resources::SetRoot(previousRoot);
-        StoreFixture::TearDown();
+        RecordFixture::TearDown();
     }
     // A launch: the game registered, the hooks run, the first scene asked for.
     void Launch() {

@@ -18,17 +18,7 @@ ShopData Row(ItemCategory category, int itemId) {
     return row;
 }
 
-class Inventory : public testing::StoreFixture {
-protected:
-    void SetUp() override {
-        StoreFixture::SetUp();
-        GameDataManager::ResetForTesting();
-    }
-    void TearDown() override {
-        GameDataManager::ResetForTesting();
-        StoreFixture::TearDown();
-    }
-};
+class Inventory : public testing::RecordFixture {};
 
 TEST_F(Inventory, ItemsAreCountedAndGrantedByCategory) {
     GameData& data = GameDataManager::GameData();
