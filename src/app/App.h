@@ -27,12 +27,14 @@ public:
     int Run();
 
 private:
-    // Each returns the exit code of its failure, or 0 / true when it went well.
+    // The platform, the --script, the texts and their language; the exit code of what failed,
+    // or 0.
     int StartServices(std::optional<InputScript>& script) const;
+    // Null (after a line saying why) when no renderer starts or no window can be shown.
     std::unique_ptr<engine::render::SdlRenderBackend> MakeBackend() const;
-    void StartSound() const;
+    void StartSound() const;  // the one place the sound backend is chosen
     int RunGame(engine::render::SdlRenderBackend& backend, std::optional<InputScript> script);
-    bool StopServices() const;
+    bool StopServices() const;  // false when the preferences could not be saved
 
     void StartGame();
     long CaptureFrame() const;
