@@ -1,0 +1,89 @@
+// Moves to body animations, the bubble and the complaint.
+#include "market/CustomerAnimator.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/BehaviourExtensions.h"
+#include "core/TransformExtensions.h"
+#include "engine/base/CompositeFormat.h"
+#include "engine/core/ObjectTemplate.h"
+
+namespace popshop {
+
+void CustomerAnimator::Start() {
+    triggerName.Subscribe([this](int id) {
+        if (id != 0 && animator) animator->SetTrigger(id);
+    }).AddTo(*this);
+    IsPause.Subscribe([this](bool paused) {
+        const float speed = paused ? 0.f : 1.f;
+        if (animator) animator->SetSpeed(speed);
+        if (orderAnimator) orderAnimator->SetSpeed(speed);
+    }).AddTo(*this);
+}
+
+void CustomerAnimator::SetTrigger(CustomerMovingType movingType, float duration) {
+    switch (movingType) {
+        case CustomerMovingType::WalkSide:
+        case CustomerMovingType::WalkCenter: triggerName.SetValue(WalkSide); return;
+        case CustomerMovingType::WalkSideEat: triggerName.SetValue(WalkSideEat); return;
+        case CustomerMovingType::StayBackOrder:
+        case CustomerMovingType::StayBack: triggerName.SetValue(StayBack); return;
+        case CustomerMovingType::WalkBack:
+        case CustomerMovingType::WalkBackHalf: triggerName.SetValue(WalkBack); return;
+        case CustomerMovingType::WalkFront: triggerName.SetValue(WalkFront); return;
+        case CustomerMovingType::WalkFrontEat: triggerName.SetValue(WalkFrontEat); return;
+        case CustomerMovingType::TouchNotice: PlayResumeAnimation(TouchNoticeState, duration); return;
+        case CustomerMovingType::TouchQuestion: PlayResumeAnimation(TouchQuestionState, duration); return;
+    }
+    throw std::out_of_range("movingType: " + std::to_string(static_cast<int>(movingType)) + " is not a customer move");
+}
+
+void CustomerAnimator::PlayResumeAnimation(int stateHashName, float duration) {
+    if (!animator) return;
+    animator->Play(stateHashName, 0, 0.f);
+    BehaviourExtensions::CallWaitForOneFrame(*this, [this, stateHashName, duration] {
+        if (!animator) return;
+        const float length = animator->GetCurrentAnimatorStateInfo(0).length;
+        const float t = length > 0.f ? std::clamp(duration / length, 0.f, 1.f) : 0.f;
+        animator->Play(stateHashName, 0, t);
+    });
+}
+
+void CustomerAnimator::SetSide(bool isDefaultSide) {
+    if (!customerDirection) return;
+    if (isDefaultSide)
+        customerDirection->SetDefaultSide();
+    else
+        customerDirection->SetFlipSide();
+}
+
+void CustomerAnimator::SetWantFlavor(const engine::ObjectTemplate& marketPopcornView, ProductRarity rarity, int amount) {
+    for (auto* target : {&leftPopcornTarget, &rightPopcornTarget, &frontPopcornTarget, &wantFlavorSpriteTarget}) {
+        engine::Transform* place = target->get();
+        if (!place) continue;
+        TransformExtensions::DestroyAllChildrens(*place);
+        engine::Object::Instantiate(marketPopcornView, place);
+        (void)rarity;  // PENDING: the package's grade badge (MarketPopcornView) once the badge view exists
+    }
+    if (wantFlavorAmountText) wantFlavorAmountText->text = engine::Format(WantFlavorAmountFormat, amount);
+}
+
+void CustomerAnimator::ShowWantFlavor() {
+    if (orderPopup) orderPopup->SetActive(true);
+}
+
+void CustomerAnimator::HideOrderPopup() {
+    if (orderPopup) orderPopup->SetActive(false);
+}
+
+void CustomerAnimator::ShowComplain() {
+    if (orderAnimator) orderAnimator->SetTrigger(ComplainTrigger);
+    BehaviourExtensions::CallWaitForSeconds(*this, ComplainSeconds, [this] { HideOrderPopup(); });
+}
+
+void CustomerAnimator::ShowTapReaction() {
+    if (tapReaction) tapReaction->SetActive(true);
+}
+
+}  // namespace popshop
