@@ -31,21 +31,13 @@ protected:
         walker = &GameObject::Create("Customer", &floor->transform()).AddComponent<CustomerController>();
     }
     engine::Vector3 At() const { return walker->transform().localPosition(); }
-    // Steps frames until the current move is `type` and the walker stands at its way point.
-    float RunUntilMove(Move type, float limit = 40.f) {
+    // Seconds of frames until the current move is `type` / until `type` has ended.
+    float RunUntilMove(Move type) { return RunUntil([&] { return walker->CurrentMovingType().Value() == type; }); }
+    float RunUntilEnded(Move type) { return RunUntil([&] { return walker->MoveEndObservable().Value() == type; }); }
+    template <class Done>
+    float RunUntil(Done done, float limit = 40.f) {
         float t = 0.f;
-        while (t < limit && walker->CurrentMovingType().Value() != type) {
-            rt.StepFrame(kDt);
-            t += kDt;
-        }
-        return t;
-    }
-    float RunUntilEnded(Move type, float limit = 40.f) {
-        float t = 0.f;
-        while (t < limit && walker->MoveEndObservable().Value() != type) {
-            rt.StepFrame(kDt);
-            t += kDt;
-        }
+        for (; t < limit && !done(); t += kDt) rt.StepFrame(kDt);
         return t;
     }
     static constexpr float kDt = 1.f / 60.f;
