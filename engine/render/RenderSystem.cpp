@@ -79,12 +79,18 @@ void RenderSystem::RenderFrame() {
         if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
     });
-    for (Camera* camera : cameras) DrawCameraInto(*camera, camera->targetTexture != nullptr);
+    auto overScreen = [](const Camera* c) { return c->drawOverScreenOverlays && !c->targetTexture; };
+    for (Camera* camera : cameras)
+        if (!overScreen(camera)) DrawCameraInto(*camera, camera->targetTexture != nullptr);
 
     int w = backend_.frameWidth(), h = backend_.frameHeight();
     list_.Clear();
     DrawOverlays(list_, {w, h, nullptr, {0, 0, w, h}}, nullptr);
+    backend_.Draw(list_);
+    for (Camera* camera : cameras)
+        if (overScreen(camera)) DrawCameraInto(*camera, false);
     Shared& shared = State();
+    list_.Clear();
     list_.Append(shared.queued);
     if (shared.tint.a > 0.f) list_.AddSolidRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, shared.tint);
     backend_.Draw(list_);

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -88,14 +89,20 @@ private:
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     }
 
+    // A local rectangle's corners in target pixels: TL TR BR BL.
+    void Corners(const Matrix4x4& m, Rect local, Vector2 (&corners)[4]) const {
+        corners[0] = ToTarget(m.MultiplyPoint({local.xMin(), local.yMax(), 0}));
+        corners[1] = ToTarget(m.MultiplyPoint({local.xMax(), local.yMax(), 0}));
+        corners[2] = ToTarget(m.MultiplyPoint({local.xMax(), local.yMin(), 0}));
+        corners[3] = ToTarget(m.MultiplyPoint({local.xMin(), local.yMin(), 0}));
+    }
+
     // A part of the rectangle (local units) with the matching part of the sprite's uv: `part`
     // holds fractions of the sprite, y up.
     void LocalQuad(const Matrix4x4& m, Rect local, const Texture2D* texture, Rect uv, Rect part, Color color) {
         if (local.width <= 0.f || local.height <= 0.f) return;
-        Vector2 corners[4] = {ToTarget(m.MultiplyPoint({local.xMin(), local.yMax(), 0})),
-                              ToTarget(m.MultiplyPoint({local.xMax(), local.yMax(), 0})),
-                              ToTarget(m.MultiplyPoint({local.xMax(), local.yMin(), 0})),
-                              ToTarget(m.MultiplyPoint({local.xMin(), local.yMin(), 0}))};
+        Vector2 corners[4];
+        Corners(m, local, corners);
         Rect sub{uv.x + part.x * uv.width, uv.y + (1.f - part.yMax()) * uv.height, part.width * uv.width, part.height * uv.height};
         list_.AddQuad(texture, corners, sub, color);
     }
@@ -156,7 +163,20 @@ private:
                 r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
             }
         }
+        if (image.material) {
+            MaterialQuad(m, r, *image.material, texture, uv, color);
+            return;
+        }
         LocalQuad(m, r, texture, uv, {0, 0, 1, 1}, color);
+    }
+
+    // The whole rectangle through the material's render mode.
+    void MaterialQuad(const Matrix4x4& m, Rect local, const Material& material, const Texture2D* texture, Rect uv,
+                      Color color) {
+        if (local.width <= 0.f || local.height <= 0.f) return;
+        Vector2 corners[4];
+        Corners(m, local, corners);
+        DrawMaterialQuad(list_, material, texture, corners, uv, color);
     }
 
     void DrawSliced(const Image& image, const Sprite& sprite, const Matrix4x4& m, Rect r, Rect uv, Color color) {
