@@ -12,15 +12,12 @@ namespace popshop {
 void TouchEffectManager::Awake() { duplicate_ = CheckInstance(); }
 
 engine::Camera* TouchEffectManager::EffectCamera() {
-    engine::Camera* chosen = engine::Camera::main();
-    const std::vector<engine::Camera*> cameras = engine::Camera::allCameras();
-    if (cameras.size() >= 2) {
-        engine::Camera* deepest = nullptr;
-        for (engine::Camera* camera : cameras)
-            if (camera->depth > CameraDepthFloor && (!deepest || camera->depth > deepest->depth)) deepest = camera;
-        if (deepest) chosen = deepest;
-    }
-    return chosen;
+    // Also with a single camera: the touch camera may be the only one on a screen of UI alone,
+    // which has no main camera to fall back on.
+    engine::Camera* deepest = nullptr;
+    for (engine::Camera* camera : engine::Camera::allCameras())
+        if (camera->depth > CameraDepthFloor && (!deepest || camera->depth > deepest->depth)) deepest = camera;
+    return deepest ? deepest : engine::Camera::main();
 }
 
 bool TouchEffectManager::OverShareButton() const {
