@@ -120,13 +120,35 @@ private:
             }
             DrawImage(*image, m, r, color);
         } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
-            Rect uv = raw->uvRect;  // y from the bottom; the draw list's v runs from the top
-            LocalQuad(m, r, raw->texture.get(), {uv.x, 1.f - uv.y - uv.height, uv.width, uv.height}, {0, 0, 1, 1}, color);
+            DrawRepeated(m, r, raw->texture.get(), raw->uvRect, color);
         } else if (auto* text = dynamic_cast<Text*>(&g)) {
             Rect area;
             const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_, area);
             if (picture) LocalQuad(m, area, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
         }
+    }
+
+    // A raw image's uv rectangle (y from the bottom) may reach past 0..1 to repeat the texture:
+    // it is drawn as one quad per whole repeat, each with coordinates inside the texture, since
+    // a renderer need not wrap them.
+    void DrawRepeated(const Matrix4x4& m, Rect r, const Texture2D* texture, Rect uv, Color color) {
+        if (uv.width <= 0.f || uv.height <= 0.f) return;
+        constexpr int kMaxRepeats = 64;
+        const float x0 = uv.x, x1 = uv.x + uv.width, y0 = uv.y, y1 = uv.y + uv.height;
+        if ((std::floor(x1) - std::floor(x0) + 1.f) * (std::floor(y1) - std::floor(y0) + 1.f) > kMaxRepeats) {
+            LocalQuad(m, r, texture, {x0, 1.f - y1, uv.width, uv.height}, {0, 0, 1, 1}, color);
+            return;
+        }
+        for (float cy = std::floor(y0); cy < y1; cy += 1.f)
+            for (float cx = std::floor(x0); cx < x1; cx += 1.f) {
+                // The part of this repeat that is shown, in texture units and as a share of r.
+                const float u0 = std::max(x0, cx), u1 = std::min(x1, cx + 1.f);
+                const float v0 = std::max(y0, cy), v1 = std::min(y1, cy + 1.f);
+                if (u1 <= u0 || v1 <= v0) continue;
+                const Rect local{r.x + (u0 - x0) / uv.width * r.width, r.y + (v0 - y0) / uv.height * r.height,
+                                 (u1 - u0) / uv.width * r.width, (v1 - v0) / uv.height * r.height};
+                LocalQuad(m, local, texture, {u0 - cx, 1.f - (v1 - cy), u1 - u0, v1 - v0}, {0, 0, 1, 1}, color);
+            }
     }
 
     static Unmask* HoleUnder(RectTransform& rt) {
