@@ -8,21 +8,17 @@
 namespace popshop {
 
 void CustomFadeMaterial::Awake() {
-    texLerp_ = engine::Shader::PropertyToID("_TexLerp");
-    mainTex_ = engine::Shader::PropertyToID("_MainTex");
-    subTex_ = engine::Shader::PropertyToID("_SubTex");
     changeCallback_ = ActionExtensions::EmptyAction;
-    if (auto* image = GetComponent<engine::ui::Image>()) {
-        image_ = image;
-        if (!image->material) image->material = std::make_shared<engine::Material>(engine::Shader::Find(CrossFadeShader));
-    }
-    spriteRenderer_ = GetComponent<engine::SpriteRenderer>();
+    material();
 }
 
 engine::Material* CustomFadeMaterial::material() const {
-    if (auto* renderer = spriteRenderer_.get()) return &renderer->material();
-    if (auto* image = image_.get()) return image->material.get();
-    return nullptr;
+    // Looked up on use, so a picture asked to change before its object first woke still has it.
+    if (auto* renderer = GetComponent<engine::SpriteRenderer>()) return &renderer->material();
+    auto* image = GetComponent<engine::ui::Image>();
+    if (!image) return nullptr;
+    if (!image->material) image->material = std::make_shared<engine::Material>(engine::Shader::Find(CrossFadeShader));
+    return image->material.get();
 }
 
 void CustomFadeMaterial::Stop() {
@@ -36,7 +32,7 @@ void CustomFadeMaterial::SetBoth(const engine::SpritePtr& sprite) {
     const engine::TexturePtr texture = sprite ? sprite->texture : nullptr;
     m->SetTexture(subTex_, texture);
     m->SetTexture(mainTex_, texture);
-    if (auto* renderer = spriteRenderer_.get()) renderer->SetSprite(sprite);
+    if (auto* renderer = GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(sprite);
 }
 
 void CustomFadeMaterial::Change(engine::SpritePtr sprite, float duration) {
@@ -59,7 +55,7 @@ void CustomFadeMaterial::Change(engine::SpritePtr sprite, float duration, Callba
             mat->SetTexture(mainTex_, sprite ? sprite->texture : nullptr);
             mat->SetFloat(texLerp_, 0.f);
         }
-        if (auto* renderer = spriteRenderer_.get()) renderer->SetSprite(sprite);
+        if (auto* renderer = GetComponent<engine::SpriteRenderer>()) renderer->SetSprite(sprite);
         callback();
     };
     routine_ = BehaviourExtensions::CallLerpSmooth(

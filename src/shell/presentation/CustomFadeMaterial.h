@@ -37,11 +37,11 @@ private:
     void Stop();
     void SetBoth(const engine::SpritePtr& sprite);
 
-    int texLerp_ = 0, mainTex_ = 0, subTex_ = 0;
-    engine::Handle<engine::SpriteRenderer> spriteRenderer_;
-    engine::Handle<engine::ui::Image> image_;
+    const int texLerp_ = engine::Shader::PropertyToID("_TexLerp");
+    const int mainTex_ = engine::Shader::PropertyToID("_MainTex");
+    const int subTex_ = engine::Shader::PropertyToID("_SubTex");
     engine::Coroutine routine_;
-    Callback changeCallback_;
+    Callback changeCallback_ = [] {};
 };
 
 }  // namespace popshop
