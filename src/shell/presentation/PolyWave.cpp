@@ -28,6 +28,8 @@ void PolyWave::Awake() {
     engine::Mesh& mesh = filter->mesh();
     mesh.MarkDynamic();
     const std::vector<int> triangles = mesh.triangles();
+    ground_ = mesh.vertices;
+    corners_ = triangles;
     vertices_ = PerCorner(mesh.vertices, triangles);
     mesh.uv = PerCorner(mesh.uv, triangles);
     mesh.colors = PerCorner(mesh.colors, triangles);
@@ -50,8 +52,11 @@ float PolyWave::HeightAt(float x, float z, float t) const {
 
 void PolyWave::Update() {
     if (!mesh_ || !(waveLength > 0.f)) return;
+    // Each corner shares its height with the others on the same vertex: worked out once a vertex.
     const float t = engine::Time::time();
-    for (engine::Vector3& v : vertices_) v.y = HeightAt(v.x, v.z, t);
+    heights_.resize(ground_.size());
+    for (std::size_t i = 0; i < ground_.size(); ++i) heights_[i] = HeightAt(ground_[i].x, ground_[i].z, t);
+    for (std::size_t i = 0; i < vertices_.size(); ++i) vertices_[i].y = heights_[static_cast<std::size_t>(corners_[i])];
     mesh_->vertices = vertices_;
     mesh_->RecalculateNormals();
 }

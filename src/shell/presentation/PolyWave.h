@@ -33,7 +33,10 @@ protected:
 
 private:
     engine::Mesh* mesh_ = nullptr;
-    std::vector<engine::Vector3> vertices_;
+    std::vector<engine::Vector3> vertices_;  // one per triangle corner
+    std::vector<engine::Vector3> ground_;    // the mesh's own vertices
+    std::vector<int> corners_;               // the vertex behind each corner
+    std::vector<float> heights_;
 };
 
 }  // namespace popshop
