@@ -80,7 +80,9 @@ TEST_F(ParticleTimers, TheDestroyerWaitsForTheLongestSystemAndCallsBackFirst) {
         });
         engine::Handle<engine::GameObject> handle = effect;
         rt.StepSeconds(seconds - 0.1f > 0.f ? seconds - 0.1f : 0.f, 0.05f);
-        if (seconds > 0.f) EXPECT_TRUE(handle);
+        if (seconds > 0.f) {
+            EXPECT_TRUE(handle);
+        }
         rt.StepSeconds(0.2f, 0.05f);
         EXPECT_FALSE(handle) << seconds;
         EXPECT_EQ(order, (std::vector<std::string>{"callback, object there"}));

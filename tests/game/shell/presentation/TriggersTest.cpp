@@ -101,13 +101,13 @@ TEST_F(Triggers, AnimationEventHooksPlayChooseAndRaise) {
         receiver->randomIntMin = 0;
         receiver->randomIntMax = 3;
     });
-    receiver->ReceiveAnimationEvent({0.f, "OnPlayRandomSE", "", 1});
+    receiver->ReceiveAnimationEvent({0.f, "OnPlayRandomSE", "", 1, 0.f});
     EXPECT_TRUE(requested.back() == "Sounds/SE/se_corn_pop" || requested.back() == "Sounds/SE/se_coin_get");
     const int before = EffectsPlaying();
     receiver->OnPlayRandomSE(2);  // two groups: nothing
     EXPECT_EQ(EffectsPlaying(), before);
     EXPECT_THROW(receiver->OnPlayRandomSE(-1), std::out_of_range);
-    receiver->ReceiveAnimationEvent({0.f, "OnPlayRandomVoice", "", 0});
+    receiver->ReceiveAnimationEvent({0.f, "OnPlayRandomVoice", "", 0, 0.f});
     EXPECT_EQ(requested.back(), "Sounds/VOICE/voice_brother_yay");
     receiver->ReceiveAnimationEvent({0.f, "OnPlaySEVolume", "se_harvest", 0, 0.5f});
     EXPECT_FLOAT_EQ(sound->SESources().back().UniqueVolume(), 0.5f);
@@ -119,14 +119,14 @@ TEST_F(Triggers, AnimationEventHooksPlayChooseAndRaise) {
     }
     EXPECT_EQ(drawn, (std::set<int>{0, 1, 2}));
 
-    receiver->ReceiveAnimationEvent({0.f, "OnPlayVibrationOnce"});
+    receiver->ReceiveAnimationEvent({0.f, "OnPlayVibrationOnce", "", 0, 0.f});
     receiver->OnPlayVibrationTriple();
     EXPECT_EQ(Vibrations(), 2);
 
     int raised = 0;
     receiver->eventArray.resize(2);
     receiver->eventArray[1].AddListener([&] { ++raised; });
-    receiver->ReceiveAnimationEvent({0.f, "OnEventArray", "", 1});
+    receiver->ReceiveAnimationEvent({0.f, "OnEventArray", "", 1, 0.f});
     EXPECT_EQ(raised, 1);
     EXPECT_THROW(receiver->OnEventArray(2), std::out_of_range);
 
