@@ -4,6 +4,7 @@
 #include "core/Const.h"
 #include "core/GameDataManager.h"
 #include "core/SpreadsheetDataManager.h"
+#include "market/ShopCustomizeCoinManager.h"
 
 namespace popshop {
 
@@ -32,7 +33,13 @@ int ShopCustomize::GetCustomizeLevel(int points) {
 
 void ShopCustomize::PurchaseItem(const ShopCustomizeData& item) {
     GameData& data = GameDataManager::GameData();
-    data.ShopCustomizeCoin -= item.price;
+    if (ShopCustomizeCoinManager::ExistsInstance()) {
+        auto& coins = ShopCustomizeCoinManager::Instance();
+        coins.SubCoin(item.price);
+        data.ShopCustomizeCoin = coins.OwnCoin();
+    } else {
+        data.ShopCustomizeCoin -= item.price;  // bought with no counter on screen
+    }
     data.ShopCustomizePoint += item.point;
     data.ShopCustomizeMyItems.push_back(item.id);
     data.ShopCustomizeLevel = GetCustomizeLevel(data.ShopCustomizePoint);

@@ -6,7 +6,10 @@
 #include <set>
 
 #include "core/Const.h"
+#include "engine/audio/AudioClip.h"
 #include "market/ShopCustomize.h"
+#include "market/ShopCustomizeCoinManager.h"
+#include "shell/SoundManager.h"
 #include "tests/game/market/MarketTestSupport.h"
 
 namespace popshop {
@@ -166,6 +169,70 @@ TEST(ShopCustomizeSettings, EachCategoryHasItsOwnSlotAndOthersAreRefused) {
     EXPECT_THROW(settings.GetSetting(static_cast<ShopCustomizeCategory>(0)), std::out_of_range);
     EXPECT_THROW(ShopCustomizeData::GetCategoryString(static_cast<ShopCustomizeCategory>(9)), std::out_of_range);
     EXPECT_EQ(ShopCustomizeData::GetCategoryString(ShopCustomizeCategory::Category4), "Stock");
+}
+
+}  // namespace
+}  // namespace popshop
+
+namespace popshop {
+namespace {
+
+// The counter on a text, with a sound manager whose effects last 10 s.
+class CustomizeCoins : public testing::AuthoredMarketFixture {
+protected:
+    void SetUp() override {
+        AuthoredMarketFixture::SetUp();
+        SoundManager::UseClipLoader([](std::string_view path) -> engine::AudioClipPtr {
+            return std::make_shared<engine::AudioClip>(engine::AudioClip::NameFromPath(path), 100, 1,
+                                                       std::vector<std::int16_t>(1000));
+        });
+        auto& root = engine::GameObject::Create("Coins");
+        sound = &root.AddComponent<SoundManager>();
+        coins = &root.AddComponent<ShopCustomizeCoinManager>();
+        text = &engine::GameObject::Create("Count", &root.transform()).AddComponent<TextWithCountUpInt>();
+        coins->coinCountText = text;
+    }
+    void TearDown() override {
+        SoundManager::UseClipLoader({});
+        AuthoredMarketFixture::TearDown();
+    }
+    SoundManager* sound = nullptr;
+    ShopCustomizeCoinManager* coins = nullptr;
+    TextWithCountUpInt* text = nullptr;
+};
+
+TEST_F(CustomizeCoins, CountsRollAndAHiddenCounterShowsTheNewValueAtOnce) {
+    coins->ChangeCoin(40);
+    EXPECT_EQ(text->text(), "40");
+    coins->AddCoin(0);  // nothing to add still sounds and rolls
+    EXPECT_EQ(sound->SESources().size(), 1u);
+    EXPECT_TRUE(text->IsCounting());
+    coins->AddCoin(10);
+    rt_.StepSeconds(0.6f);
+    EXPECT_EQ(text->text(), "50");
+    EXPECT_EQ(coins->OwnCoin(), 50);
+
+    coins->SubCoin(20);
+    EXPECT_TRUE(text->IsCounting());
+    rt_.StepSeconds(0.6f);
+    EXPECT_EQ(text->text(), "30");
+    text->gameObject().SetActive(false);
+    coins->SubCoin(5);
+    EXPECT_EQ(text->text(), "25");
+    EXPECT_EQ(sound->SESources().size(), 2u);  // taking away is silent
+}
+
+TEST_F(CustomizeCoins, APurchaseCopiesTheCounterIntoTheRecord) {
+    Author(Const::ShopCustomizeLevelDataSheet, R"([{"id": 1, "level": 1, "point": 0}])");
+    data_->ShopCustomizeCoin = 30;
+    coins->ChangeCoin(30);
+    ShopCustomizeData item;
+    item.id = 7;
+    item.category = 1;
+    item.price = 12;
+    ShopCustomize::PurchaseItem(item);
+    EXPECT_EQ(coins->OwnCoin(), 18);
+    EXPECT_EQ(data_->ShopCustomizeCoin, 18);
 }
 
 }  // namespace
