@@ -146,9 +146,9 @@ std::vector<int> Market::RefillDisplayFlavors(const std::vector<ProductStockData
     return fresh;
 }
 
-bool Market::CheckRemaining(int currentShopStockCount) const {
-    auto anyAbove = [this](int limit) {
-        return std::any_of(shuffledOrder_.begin(), shuffledOrder_.end(), [limit](int p) { return p > limit; });
+bool Market::CheckRemaining(int currentShopStockCount, const std::vector<int>& remaining) {
+    auto anyAbove = [&remaining](int limit) {
+        return std::any_of(remaining.begin(), remaining.end(), [limit](int p) { return p > limit; });
     };
     if (currentShopStockCount >= 14) return false;
     if (anyAbove(13)) return true;

@@ -86,7 +86,10 @@ public:
     // Gives display positions to the shelf units that have none; the positions filled.
     std::vector<int> RefillDisplayFlavors(const std::vector<ProductStockData>& shopStock);
     // Whether a shelf of this many units must rebuild its display (remaining positions too high).
-    bool CheckRemaining(int currentShopStockCount) const;
+    bool CheckRemaining(int currentShopStockCount) const { return CheckRemaining(currentShopStockCount, shuffledOrder_); }
+    // The rule itself: 14 units or more never; 8 to 13 when a position from 14 up remains; 7 or
+    // fewer when one from 8 up remains.
+    static bool CheckRemaining(int currentShopStockCount, const std::vector<int>& remaining);
     // Sells the records off the shelf (first equal unit each); the coins earned. Does not save.
     int SellPopcorn(const std::vector<ProductStockData>& stockDataList);
     // Fills the shelf from the tanks in the saved refill mode, then saves.
@@ -105,6 +108,9 @@ public:
     // An advertising burst, the promotion flag on until it ends.
     void AdClickAction();
     void VipAction();
+    // Serves the customers that stepped into their order slots in one frame, in that order: who
+    // takes which display positions, who complains or leaves, then the settlement.
+    void ServeBatch(const std::vector<Customer>& batch);
 
 protected:
     void Start() override;
@@ -126,7 +132,6 @@ private:
     void RouteMoveEnd(CustomerController& customer, CustomerMovingType ended);
     void JoinStall(const Customer& customer);
     void AssignSlots();
-    void ServeBatch(const std::vector<Customer>& batch);
     void LeaveLater(const Customer& customer);
     void CheckPinkWalk();
     void OnPromotion(bool promoting);
