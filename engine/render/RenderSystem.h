@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Handle.h"
@@ -23,6 +24,7 @@
 
 namespace engine {
 
+class Renderer;
 class Runtime;
 struct RenderContext;
 
@@ -75,6 +77,12 @@ public:
     static Color screenTint();
 
 private:
+    struct RendererSortKey {
+        int layer, order;
+        float depth;
+        std::uint64_t creation;
+        Renderer* renderer;
+    };
     void DrawCameraInto(Camera& camera, bool intoTarget);
     void CollectRenderers(std::uint32_t layerMask, RenderContext& context);
     void DrawOutline(Camera& camera, RenderContext& context);
@@ -85,6 +93,7 @@ private:
     SystemId inputSystem_, renderSystem_;
     int framesRendered_ = 0;
     render::DrawList list_, outlineList_;
+    std::vector<RendererSortKey> sortKeys_;
     std::shared_ptr<Texture2D> outlineMask_, outlineGlow_;
 };
 
