@@ -1,54 +1,15 @@
-// Row-by-row copying with the tint, blend and mirroring chosen at compile time.
+// Row-by-row copying through PixelRow's blend; mirrored rows are read backwards into a small
+// buffer first.
 #include "engine/render/SoftwareBlit.h"
 
 #include <algorithm>
 
 #include "engine/render/PixelBlend.h"
+#include "engine/render/PixelRow.h"
 
 namespace engine::render {
 
 namespace {
-
-using pixel::Put;
-using pixel::Tint;
-
-template <BlendMode Mode, Tint T, bool FlipX>
-void CopyRow(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t tint) {
-    for (int i = 0; i < count; ++i) {
-        std::uint32_t p = FlipX ? src[-i] : src[i];
-        if constexpr (T == Tint::Alpha) p = pixel::ModulateAlpha(p, tint >> 24);
-        if constexpr (T == Tint::Full) p = pixel::Modulate(p, tint);
-        Put<Mode>(dst[i], p);
-    }
-}
-
-using RowFn = void (*)(std::uint32_t*, const std::uint32_t*, int, std::uint32_t);
-
-template <BlendMode Mode, Tint T>
-RowFn PickFlip(bool flipX) {
-    return flipX ? &CopyRow<Mode, T, true> : &CopyRow<Mode, T, false>;
-}
-
-template <BlendMode Mode>
-RowFn PickTint(Tint tint, bool flipX) {
-    switch (tint) {
-        case Tint::None: return PickFlip<Mode, Tint::None>(flipX);
-        case Tint::Alpha: return PickFlip<Mode, Tint::Alpha>(flipX);
-        case Tint::Full:
-        case Tint::Shaded: break;
-    }
-    return PickFlip<Mode, Tint::Full>(flipX);
-}
-
-RowFn PickRow(BlendMode mode, Tint tint, bool flipX) {
-    switch (mode) {
-        case BlendMode::Alpha: return PickTint<BlendMode::Alpha>(tint, flipX);
-        case BlendMode::Additive: return PickTint<BlendMode::Additive>(tint, flipX);
-        case BlendMode::Multiply: return PickTint<BlendMode::Multiply>(tint, flipX);
-        case BlendMode::Opaque: break;
-    }
-    return PickTint<BlendMode::Opaque>(tint, flipX);
-}
 
 void FillRows(ArgbImage& target, PixelRect area, std::uint32_t colour, BlendMode mode) {
     pixel::WithBlendMode(mode, [&]<BlendMode Mode>() {
@@ -65,13 +26,25 @@ void DrawBlit(ArgbImage& target, PixelRect clip, const Blit& blit) {
         FillRows(target, area, blit.tint, blit.blend);
         return;
     }
-    RowFn copy = PickRow(blit.blend, pixel::TintOf(blit.tint), blit.flipX);
+    pixel::Tint tint = pixel::TintOf(blit.tint);
     int dx = area.x - blit.to.x;
     int sx = blit.flipX ? blit.from.x + blit.to.width - 1 - dx : blit.from.x + dx;
+    constexpr int kChunk = 256;
+    std::uint32_t reversed[kChunk];
     for (int y = area.y; y < area.y + area.height; ++y) {
         int dy = y - blit.to.y;
         int sy = blit.flipY ? blit.from.y + blit.to.height - 1 - dy : blit.from.y + dy;
-        copy(target.row(y) + area.x, blit.source->row(sy) + sx, area.width, blit.tint);
+        const std::uint32_t* src = blit.source->row(sy) + sx;
+        std::uint32_t* dst = target.row(y) + area.x;
+        if (!blit.flipX) {
+            pixel::BlendRow(blit.blend, tint, blit.tint, dst, src, area.width);
+            continue;
+        }
+        for (int done = 0; done < area.width; done += kChunk) {
+            int n = std::min(kChunk, area.width - done);
+            for (int i = 0; i < n; ++i) reversed[i] = src[-(done + i)];
+            pixel::BlendRow(blit.blend, tint, blit.tint, dst + done, reversed, n);
+        }
     }
 }
 

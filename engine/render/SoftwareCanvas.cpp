@@ -22,9 +22,12 @@ float Distance(Vector2 a, Vector2 b) { return std::hypot(b.x - a.x, b.y - a.y); 
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
+Vector2 Snap(Vector2 p) { return {std::round(p.x), std::round(p.y)}; }
+
 }  // namespace
 
 struct SoftwareCanvas::Command {
+    std::span<const Vertex> vertices;
     ArgbImage& target;
     PixelRect clip;
     const Texture2D& texture;
@@ -35,12 +38,10 @@ struct SoftwareCanvas::Command {
 SoftwareCanvas::SoftwareCanvas() : white_(1, 1, Rgba8{255, 255, 255, 255}) { white_.SetName("white"); }
 
 void SoftwareCanvas::Draw(const DrawList& list, ArgbImage& target) {
-    snapped_.assign(list.vertices().begin(), list.vertices().end());
-    for (Vertex& v : snapped_) v.position = {std::round(v.position.x), std::round(v.position.y)};
     PixelRect whole{0, 0, target.width(), target.height()};
     for (const DrawCommand& command : list.commands()) {
         const Texture2D& texture = command.texture ? *command.texture : white_;
-        Command job{target, command.clip ? Intersect(*command.clip, whole) : whole, texture, cache_.Copy(texture),
+        Command job{list.vertices(), target, command.clip ? Intersect(*command.clip, whole) : whole, texture, cache_.Copy(texture),
                     command.blend};
         if (job.clip.width <= 0 || job.clip.height <= 0 || job.copy.empty()) continue;
         std::span<const int> indices(list.indices().data() + command.firstIndex, command.indexCount);
@@ -64,14 +65,16 @@ void SoftwareCanvas::DrawTriangles(const Command& command, std::span<const int> 
     if (indices.empty()) return;
     TriangleTexture texture{&command.copy, command.texture.filterMode == FilterMode::Bilinear,
                             command.texture.wrapMode == TextureWrapMode::Repeat};
-    RasterizeTriangles(command.target, command.clip, texture, snapped_, indices, command.blend);
+    RasterizeTriangles(command.target, command.clip, texture, command.vertices, indices, command.blend);
 }
 
 bool SoftwareCanvas::DrawQuad(const Command& command, int first) {
-    if (first < 0 || static_cast<std::size_t>(first) + 3 >= snapped_.size()) return false;
-    const Vertex &tl = snapped_[first], &tr = snapped_[first + 1], &br = snapped_[first + 2], &bl = snapped_[first + 3];
-    // Only a rectangle of the texture laid along the quad's sides, without repeats.
+    if (first < 0 || static_cast<std::size_t>(first) + 3 >= command.vertices.size()) return false;
+    const Vertex* corners = command.vertices.data() + first;
+    const Vertex &tl = corners[0], &tr = corners[1], &br = corners[2], &bl = corners[3];
+    // Only a rectangle of the texture laid along the quad's sides, without repeats, in one colour.
     if (tl.uv.y != tr.uv.y || bl.uv.y != br.uv.y || tl.uv.x != bl.uv.x || tr.uv.x != br.uv.x) return false;
+    if (!(tl.color == tr.color && tl.color == br.color && tl.color == bl.color)) return false;
     float u0 = std::min(tl.uv.x, tr.uv.x), u1 = std::max(tl.uv.x, tr.uv.x);
     float v0 = std::min(tl.uv.y, bl.uv.y), v1 = std::max(tl.uv.y, bl.uv.y);
     if (u0 < 0.f || v0 < 0.f || u1 > 1.f || v1 > 1.f) return false;
@@ -80,28 +83,25 @@ bool SoftwareCanvas::DrawQuad(const Command& command, int first) {
     PixelRect from{sx, sy, Round(u1 * copy.width()) - sx, Round(v1 * copy.height()) - sy};
     if (from.width <= 0 || from.height <= 0) return false;
     bool solid = copy.width() == 1 && copy.height() == 1;
-    bool oneColour = tl.color == tr.color && tl.color == br.color && tl.color == bl.color;
-    bool upright = tl.position.y == tr.position.y && bl.position.y == br.position.y && tl.position.x == bl.position.x &&
-                   tr.position.x == br.position.x;
-    PixelRect targetArea{0, 0, command.target.width(), command.target.height()};
-    if (upright && oneColour) {
-        float left = std::min(tl.position.x, tr.position.x), top = std::min(tl.position.y, bl.position.y);
-        PixelRect to{Round(left), Round(top), Round(std::abs(tr.position.x - tl.position.x)),
-                     Round(std::abs(bl.position.y - tl.position.y))};
+    // Upright once the corners are on whole pixels: copied as a rectangle.
+    Vector2 a = Snap(tl.position), b = Snap(tr.position), c = Snap(br.position), d = Snap(bl.position);
+    if (a.y == b.y && d.y == c.y && a.x == d.x && b.x == c.x) {
+        PixelRect to{Round(std::min(a.x, b.x)), Round(std::min(a.y, d.y)), Round(std::abs(b.x - a.x)),
+                     Round(std::abs(d.y - a.y))};
         if (to.width <= 0 || to.height <= 0) return true;  // nothing to see
         Blit blit;
         blit.to = to;
         blit.blend = command.blend;
         blit.tint = PackArgb(tl.color);
-        blit.flipX = (tl.uv.x > tr.uv.x) != (tl.position.x > tr.position.x);
-        blit.flipY = (tl.uv.y > bl.uv.y) != (tl.position.y > bl.position.y);
+        blit.flipX = (tl.uv.x > tr.uv.x) != (a.x > b.x);
+        blit.flipY = (tl.uv.y > bl.uv.y) != (a.y > d.y);
         if (solid) {
             blit.tint = pixel::Modulate(copy.pixels()[0], blit.tint);
         } else if (from.width == to.width && from.height == to.height) {
             blit.source = &copy, blit.from = from;
         } else {
             // Scaled once and kept; larger than the target it would only be cut, so it is sampled.
-            if (static_cast<long long>(to.width) * to.height > static_cast<long long>(targetArea.width) * targetArea.height)
+            if (static_cast<long long>(to.width) * to.height > static_cast<long long>(command.target.width()) * command.target.height())
                 return false;
             blit.source = cache_.Scaled(command.texture, from, to.width, to.height);
             if (!blit.source) return false;
@@ -110,20 +110,19 @@ bool SoftwareCanvas::DrawQuad(const Command& command, int first) {
         DrawBlit(command.target, command.clip, blit);
         return true;
     }
-    // Turned or sheared: rasterised, from a copy scaled down to about its drawn size when it
+    // Turned or sheared: rasterised whole, from a copy scaled to about its drawn size when it
     // shrinks (sampling the full picture would skip texels and shimmer as it turns).
-    if (solid) return false;
+    Vertex quad[4] = {tl, tr, br, bl};
+    TriangleTexture texture{&copy, command.texture.filterMode == FilterMode::Bilinear, false};
     int width = std::max(1, Round(Distance(tl.position, tr.position)));
     int height = std::max(1, Round(Distance(tl.position, bl.position)));
-    bool shrinks = width <= from.width && height <= from.height && (width < from.width || height < from.height);
-    const ArgbImage* scaled = shrinks ? cache_.Scaled(command.texture, from, width, height) : nullptr;
-    if (!scaled) return false;
-    Vertex quad[4] = {tl, tr, br, bl};
-    for (Vertex& v : quad)
-        v.uv = {(v.uv.x * copy.width() - from.x) / from.width, (v.uv.y * copy.height() - from.y) / from.height};
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    TriangleTexture texture{scaled, command.texture.filterMode == FilterMode::Bilinear, false};
-    RasterizeTriangles(command.target, command.clip, texture, quad, kQuad, command.blend);
+    bool shrinks = !solid && width <= from.width && height <= from.height && (width < from.width || height < from.height);
+    if (const ArgbImage* scaled = shrinks ? cache_.Scaled(command.texture, from, width, height) : nullptr) {
+        for (Vertex& v : quad)
+            v.uv = {(v.uv.x * copy.width() - from.x) / from.width, (v.uv.y * copy.height() - from.y) / from.height};
+        texture.image = scaled;
+    }
+    RasterizeQuad(command.target, command.clip, texture, quad, command.blend);
     return true;
 }
 

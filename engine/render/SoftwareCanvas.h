@@ -4,13 +4,12 @@
 // copies kept at their on-screen size; turned, sheared or shaded quads and all other triangles
 // go through the span rasteriser (a turned sprite that is drawn smaller than its picture is
 // first scaled down, so it is sampled at about one texel a pixel). Clip rectangles cut pixels,
-// not shapes. Corners are rounded to whole pixels first, so neighbouring pieces of a sliced
-// sprite meet exactly.
+// not shapes. Copied rectangles have their corners rounded to whole pixels, so neighbouring
+// pieces of a sliced sprite meet exactly; rasterised shapes keep their exact corners.
 #pragma once
 
 #include <cstddef>
 #include <span>
-#include <vector>
 
 #include "engine/render/ArgbImage.h"
 #include "engine/render/DrawList.h"
@@ -38,7 +37,6 @@ private:
 
     ScaledTextureCache cache_;
     Texture2D white_;
-    std::vector<Vertex> snapped_;
 };
 
 }  // namespace engine::render

@@ -1,38 +1,47 @@
-// Scanline triangle filling. Set-up is in floats once per triangle (edges and the planes of
-// the texture coordinates and colours); each row's span is then walked in 16.16 fixed point,
-// with the sampling, tint and blend chosen at compile time so the inner loop has no branches
-// but the transparent-pixel skip.
+// Scanline filling of triangles and parallelograms. Set-up is in floats once per shape (edges
+// and the planes of the texture coordinates and colours); each row's span is then sampled in
+// 16.16 fixed point into a small buffer, a chunk at a time, and handed to PixelRow's blend.
+// Spans that stay inside the texture skip the per-pixel edge clamp.
 #include "engine/render/SpanRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/PixelBlend.h"
+#include "engine/render/PixelRow.h"
 
 namespace engine::render {
 
 namespace {
 
-using pixel::Put;
+using pixel::Tint;
 
 constexpr float kFixed = 65536.f;
+constexpr int kChunk = 128;
 
-// A value over the triangle as a plane: at0 + dx·x + dy·y.
+// A value over the shape as a plane: at0 + dx·x + dy·y.
 struct Plane {
     float dx = 0, dy = 0, at0 = 0;
     float At(float x, float y) const { return at0 + dx * x + dy * y; }
 };
 
 struct Setup {
-    Plane u, v;           // texel units
-    Plane r, g, b, a;     // 0..255
+    Plane u, v;        // texel units
+    Plane r, g, b, a;  // 0..255
 };
-
-using pixel::Tint;
 
 enum class Sampling { Nearest, Bilinear };
 
+// Texel addressing: the span is known to stay inside, or is clamped or wrapped at the edges.
+struct Inside {
+    static int At(int i, int) { return i; }
+};
 struct Clamp {
     static int At(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
 };
@@ -43,7 +52,7 @@ struct Wrap {
     }
 };
 
-// Linear mix of two pixels, f in 0..256 towards b.
+// Linear mix of two pixels, f in 0..256 towards b (each channel (a·(256 − f) + b·f) / 256).
 inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     std::uint32_t nf = 256 - f;
     std::uint32_t rb = (((a & pixel::kLanes) * nf + (b & pixel::kLanes) * f) >> 8) & pixel::kLanes;
@@ -51,81 +60,103 @@ inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     return rb | ag;
 }
 
-// Everything one span needs, in fixed point.
+// a + b wrapping round instead of overflowing (a sliver of a triangle can have steep steps).
+inline std::int32_t Step(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// Where a span is in the texture and its colour, in fixed point; sampling moves it along.
 struct Span {
-    std::uint32_t* dst;
-    int count;
-    std::int32_t u, v, du, dv;
-    std::int32_t r, g, b, a, dr, dg, db, da;  // Shaded only
+    std::int32_t u = 0, v = 0, du = 0, dv = 0;
+    std::int32_t r = 0, g = 0, b = 0, a = 0, dr = 0, dg = 0, db = 0, da = 0;  // shaded only
 };
 
 struct Source {
     const std::uint32_t* pixels;
     int width, height;
-    std::uint32_t tint;  // uniform tints
 };
 
-template <BlendMode Mode, Sampling S, class Address, Tint T>
-void FillSpan(Span s, const Source& src) {
-    for (int i = 0; i < s.count; ++i) {
+// The bilinear mix of the texels at top[0], top[1], bottom[0], bottom[1]: down first, then across.
+inline std::uint32_t Bilinear(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t fx, std::uint32_t fy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    __m128i down = _mm_set1_epi16(static_cast<short>(fy)), up = _mm_set1_epi16(static_cast<short>(256 - fy));
+    __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, up), _mm_mullo_epi16(lower, down)), 8);
+    __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)), _mm_set1_epi16(static_cast<short>(fx)));
+    __m128i mixed = _mm_mullo_epi16(column, across);
+    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+    return Lerp(Lerp(top[0], bottom[0], fy), Lerp(top[1], bottom[1], fy), fx);
+#endif
+}
+
+template <Sampling S, class Address, bool Shaded>
+void Sample(std::uint32_t* out, int count, Span& s, const Source& src) {
+    for (int i = 0; i < count; ++i) {
         std::uint32_t texel;
         if constexpr (S == Sampling::Nearest) {
             int x = Address::At(s.u >> 16, src.width), y = Address::At(s.v >> 16, src.height);
             texel = src.pixels[static_cast<std::size_t>(y) * src.width + x];
         } else {
-            std::int32_t us = s.u - 32768, vs = s.v - 32768;  // texel centres
+            std::int32_t us = s.u - 32768, vs = s.v - 32768;  // from texel centres
             int x0 = us >> 16, y0 = vs >> 16;
-            std::uint32_t fx = (static_cast<std::uint32_t>(us) >> 8) & 0xFF, fy = (static_cast<std::uint32_t>(vs) >> 8) & 0xFF;
+            std::uint32_t fx = (static_cast<std::uint32_t>(us) >> 8) & 0xFF;
+            std::uint32_t fy = (static_cast<std::uint32_t>(vs) >> 8) & 0xFF;
             int xa = Address::At(x0, src.width), xb = Address::At(x0 + 1, src.width);
             const std::uint32_t* top = src.pixels + static_cast<std::size_t>(Address::At(y0, src.height)) * src.width;
             const std::uint32_t* bottom = src.pixels + static_cast<std::size_t>(Address::At(y0 + 1, src.height)) * src.width;
-            texel = Lerp(Lerp(top[xa], top[xb], fx), Lerp(bottom[xa], bottom[xb], fx), fy);
+            if constexpr (std::is_same_v<Address, Inside>) {
+                texel = Bilinear(top + xa, bottom + xa, fx, fy);
+            } else {
+                texel = Lerp(Lerp(top[xa], bottom[xa], fy), Lerp(top[xb], bottom[xb], fy), fx);
+            }
         }
-        if constexpr (T == Tint::Alpha) texel = pixel::ModulateAlpha(texel, src.tint >> 24);
-        if constexpr (T == Tint::Full) texel = pixel::Modulate(texel, src.tint);
-        if constexpr (T == Tint::Shaded) {
+        if constexpr (Shaded) {
             auto channel = [](std::int32_t c) { return static_cast<std::uint32_t>(std::clamp(c >> 16, 0, 255)); };
-            std::uint32_t tint = channel(s.a) << 24 | channel(s.r) << 16 | channel(s.g) << 8 | channel(s.b);
-            texel = pixel::Modulate(texel, tint);
-            s.r += s.dr, s.g += s.dg, s.b += s.db, s.a += s.da;
+            texel = pixel::Modulate(texel, channel(s.a) << 24 | channel(s.r) << 16 | channel(s.g) << 8 | channel(s.b));
+            s.r = Step(s.r, s.dr), s.g = Step(s.g, s.dg), s.b = Step(s.b, s.db), s.a = Step(s.a, s.da);
         }
-        Put<Mode>(s.dst[i], texel);
-        s.u += s.du, s.v += s.dv;
+        out[i] = texel;
+        s.u = Step(s.u, s.du), s.v = Step(s.v, s.dv);
     }
 }
 
-using SpanFn = void (*)(Span, const Source&);
+using SampleFn = void (*)(std::uint32_t*, int, Span&, const Source&);
 
-template <BlendMode Mode, Sampling S, class Address>
-SpanFn PickTint(Tint tint) {
-    switch (tint) {
-        case Tint::None: return &FillSpan<Mode, S, Address, Tint::None>;
-        case Tint::Alpha: return &FillSpan<Mode, S, Address, Tint::Alpha>;
-        case Tint::Full: return &FillSpan<Mode, S, Address, Tint::Full>;
-        case Tint::Shaded: break;
-    }
-    return &FillSpan<Mode, S, Address, Tint::Shaded>;
+template <Sampling S, bool Shaded>
+SampleFn PickSample(bool inside, bool repeat) {
+    if (inside) return &Sample<S, Inside, Shaded>;
+    return repeat ? &Sample<S, Wrap, Shaded> : &Sample<S, Clamp, Shaded>;
 }
 
-template <BlendMode Mode>
-SpanFn PickSpan(Sampling sampling, bool repeat, Tint tint) {
+SampleFn PickSample(Sampling sampling, bool shaded, bool inside, bool repeat) {
     if (sampling == Sampling::Nearest)
-        return repeat ? PickTint<Mode, Sampling::Nearest, Wrap>(tint) : PickTint<Mode, Sampling::Nearest, Clamp>(tint);
-    return repeat ? PickTint<Mode, Sampling::Bilinear, Wrap>(tint) : PickTint<Mode, Sampling::Bilinear, Clamp>(tint);
+        return shaded ? PickSample<Sampling::Nearest, true>(inside, repeat) : PickSample<Sampling::Nearest, false>(inside, repeat);
+    return shaded ? PickSample<Sampling::Bilinear, true>(inside, repeat) : PickSample<Sampling::Bilinear, false>(inside, repeat);
 }
 
-SpanFn PickSpan(BlendMode mode, Sampling sampling, bool repeat, Tint tint) {
-    switch (mode) {
-        case BlendMode::Alpha: return PickSpan<BlendMode::Alpha>(sampling, repeat, tint);
-        case BlendMode::Additive: return PickSpan<BlendMode::Additive>(sampling, repeat, tint);
-        case BlendMode::Multiply: return PickSpan<BlendMode::Multiply>(sampling, repeat, tint);
-        case BlendMode::Opaque: break;
-    }
-    return PickSpan<BlendMode::Opaque>(sampling, repeat, tint);
-}
+// The samples [first, last) of a span of `count` whose texels all lie inside the texture. The
+// coordinates move in a straight line, so that is one run (maybe empty), found by trimming
+// the ends; only the samples before and after it need the edge clamp.
+struct InsideRun {
+    int first = 0, last = 0;
+};
 
-// x of the edge p→q (p above q) at height y. Both triangles on an edge compute it alike.
-inline float EdgeX(Vector2 p, Vector2 q, float y) { return p.x + (y - p.y) * ((q.x - p.x) / (q.y - p.y)); }
+InsideRun FindInsideRun(const Span& s, int count, const Source& src, Sampling sampling) {
+    std::int64_t lo = 0, hiU = std::int64_t{src.width} << 16, hiV = std::int64_t{src.height} << 16;
+    if (sampling == Sampling::Bilinear) lo = 32768, hiU -= 32768, hiV -= 32768;  // two texels wide
+    auto inside = [&](int i) {
+        std::int64_t u = s.u + std::int64_t{s.du} * i, v = s.v + std::int64_t{s.dv} * i;
+        return u >= lo && u < hiU && v >= lo && v < hiV;
+    };
+    InsideRun run{0, count};
+    while (run.first < run.last && !inside(run.first)) ++run.first;
+    while (run.last > run.first && !inside(run.last - 1)) --run.last;
+    return run;
+}
 
 // First whole pixel whose centre is at or past `edge`, kept within [lo, hi].
 inline int FirstCentreAtOrPast(float edge, int lo, int hi) {
@@ -139,7 +170,7 @@ inline std::int32_t ToFixed(float v) {
     return static_cast<std::int32_t>(std::clamp(v * kFixed, -2.0e9f, 2.0e9f));
 }
 
-struct TriangleJob {
+struct PolygonJob {
     ArgbImage& target;
     PixelRect clip;
     const Source& source;
@@ -149,7 +180,24 @@ struct TriangleJob {
     bool solid;
 };
 
-void DrawTriangle(const TriangleJob& job, const Vertex& v0, const Vertex& v1, const Vertex& v2) {
+// A non-horizontal side, from its upper end down. Two shapes sharing a side compute the same
+// x on it, so the pixel on the seam goes to exactly one of them.
+struct Edge {
+    Vector2 top;
+    float bottomY = 0, slope = 0;
+    Edge() = default;
+    Edge(Vector2 a, Vector2 b) : top(a.y < b.y ? a : b), bottomY(a.y < b.y ? b.y : a.y) {
+        Vector2 bottom = a.y < b.y ? b : a;
+        slope = (bottom.x - top.x) / (bottom.y - top.y);
+    }
+    bool Spans(float y) const { return top.y <= y && y < bottomY; }
+    float XAt(float y) const { return top.x + (y - top.y) * slope; }
+};
+
+// A convex shape of three or four corners in order; texture coordinates and colours are planes
+// through the first three (a quad must be a parallelogram in both).
+void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count) {
+    const Vertex &v0 = *corners[0], &v1 = *corners[1], &v2 = *corners[2];
     Vector2 p0 = v0.position, p1 = v1.position, p2 = v2.position;
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
     if (!(std::abs(area) > 1e-6f)) return;  // degenerate (or not a number)
@@ -165,8 +213,7 @@ void DrawTriangle(const TriangleJob& job, const Vertex& v0, const Vertex& v1, co
     std::uint32_t uniformTint = PackArgb(v0.color);
     Tint tint = uniform ? pixel::TintOf(uniformTint) : Tint::Shaded;
 
-    Source source = job.source;
-    source.tint = uniformTint;
+    const Source& source = job.source;
     Setup setup;
     if (!job.solid) {
         float w = static_cast<float>(source.width), h = static_cast<float>(source.height);
@@ -179,66 +226,110 @@ void DrawTriangle(const TriangleJob& job, const Vertex& v0, const Vertex& v1, co
         setup.b = plane(v0.color.b, v1.color.b, v2.color.b);
         setup.a = plane(v0.color.a, v1.color.a, v2.color.a);
     }
-    // A solid triangle of one colour needs no per-pixel work but the blend.
+    // A solid shape of one colour needs no per-pixel work but the blend.
     bool constant = job.solid && tint != Tint::Shaded;
     std::uint32_t solidColour = 0;
     if (job.solid) solidColour = pixel::Modulate(source.pixels[0], uniformTint);
-    SpanFn fill = constant ? nullptr : PickSpan(job.blend, job.solid ? Sampling::Nearest : job.sampling, job.repeat, tint);
+    Sampling sampling = job.solid ? Sampling::Nearest : job.sampling;
+    bool shaded = tint == Tint::Shaded;
+    SampleFn sampleInside = PickSample(sampling, shaded, true, job.repeat);
+    SampleFn sampleEdges = PickSample(sampling, shaded, false, job.repeat);
+    Tint rowTint = shaded ? Tint::None : tint;  // a shaded colour is laid on while sampling
+    std::uint32_t texels[kChunk];
 
-    // Rows top to bottom between the long edge (top→bottom) and the two short ones.
-    Vector2 top = p0, mid = p1, bottom = p2;
-    if (mid.y < top.y) std::swap(mid, top);
-    if (bottom.y < top.y) std::swap(bottom, top);
-    if (bottom.y < mid.y) std::swap(bottom, mid);
+    Edge edges[4];
+    int edgeCount = 0;
+    float top = p0.y, bottom = p0.y;
+    for (int i = 0; i < count; ++i) {
+        Vector2 a = corners[i]->position, b = corners[(i + 1) % count]->position;
+        top = std::min(top, a.y), bottom = std::max(bottom, a.y);
+        if (a.y != b.y) edges[edgeCount++] = Edge(a, b);
+    }
     const PixelRect& clip = job.clip;
-    int yBegin = FirstCentreAtOrPast(top.y, clip.y, clip.y + clip.height);
-    int yEnd = FirstCentreAtOrPast(bottom.y, clip.y, clip.y + clip.height);
+    int yBegin = FirstCentreAtOrPast(top, clip.y, clip.y + clip.height);
+    int yEnd = FirstCentreAtOrPast(bottom, clip.y, clip.y + clip.height);
     for (int y = yBegin; y < yEnd; ++y) {
         float yc = static_cast<float>(y) + 0.5f;
-        float xLong = EdgeX(top, bottom, yc);
-        float xShort = yc < mid.y ? EdgeX(top, mid, yc) : EdgeX(mid, bottom, yc);
-        float left = std::min(xLong, xShort), right = std::max(xLong, xShort);
+        float left = 0.f, right = 0.f;
+        int crossings = 0;
+        for (int e = 0; e < edgeCount; ++e) {
+            if (!edges[e].Spans(yc)) continue;
+            float x = edges[e].XAt(yc);
+            left = crossings == 0 ? x : std::min(left, x);
+            right = crossings == 0 ? x : std::max(right, x);
+            ++crossings;
+        }
+        if (crossings < 2) continue;
         int x0 = FirstCentreAtOrPast(left, clip.x, clip.x + clip.width);
         int x1 = FirstCentreAtOrPast(right, clip.x, clip.x + clip.width);
         if (x1 <= x0) continue;
-        Span span{job.target.row(y) + x0, x1 - x0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::uint32_t* dst = job.target.row(y) + x0;
+        int count = x1 - x0;
         if (constant) {
-            pixel::WithBlendMode(job.blend, [&]<BlendMode Mode>() { pixel::PutRun<Mode>(span.dst, span.count, solidColour); });
+            pixel::WithBlendMode(job.blend, [&]<BlendMode Mode>() { pixel::PutRun<Mode>(dst, count, solidColour); });
             continue;
         }
         float xc = static_cast<float>(x0) + 0.5f;
+        Span span;
         if (!job.solid) {
             span.u = ToFixed(setup.u.At(xc, yc)), span.du = ToFixed(setup.u.dx);
             span.v = ToFixed(setup.v.At(xc, yc)), span.dv = ToFixed(setup.v.dx);
         }
-        if (tint == Tint::Shaded) {
+        if (shaded) {
             span.r = ToFixed(setup.r.At(xc, yc) + 0.5f), span.dr = ToFixed(setup.r.dx);
             span.g = ToFixed(setup.g.At(xc, yc) + 0.5f), span.dg = ToFixed(setup.g.dx);
             span.b = ToFixed(setup.b.At(xc, yc) + 0.5f), span.db = ToFixed(setup.b.dx);
             span.a = ToFixed(setup.a.At(xc, yc) + 0.5f), span.da = ToFixed(setup.a.dx);
         }
-        fill(span, source);
+        // A chunk at a time: sampled (clamped before and after the inside run), then blended.
+        InsideRun inside = FindInsideRun(span, count, source, sampling);
+        for (int done = 0; done < count;) {
+            int end = std::min(count, done + kChunk);
+            for (int at = done; at < end;) {
+                bool in = at >= inside.first && at < inside.last;
+                int until = std::min(end, in ? inside.last : at < inside.first ? inside.first : count);
+                (in ? sampleInside : sampleEdges)(texels + (at - done), until - at, span, source);
+                at = until;
+            }
+            pixel::BlendRow(job.blend, rowTint, uniformTint, dst + done, texels, end - done);
+            done = end;
+        }
     }
+}
+
+PolygonJob MakeJob(ArgbImage& target, PixelRect clip, const TriangleTexture& texture, BlendMode blend,
+                   Source& source) {
+    static const std::uint32_t kWhite = 0xFFFFFFFFu;
+    const ArgbImage* image = texture.image && !texture.image->empty() ? texture.image : nullptr;
+    bool solid = !image || (image->width() == 1 && image->height() == 1);
+    source = {image ? image->pixels().data() : &kWhite, image ? image->width() : 1, image ? image->height() : 1};
+    return {target, Intersect(clip, {0, 0, target.width(), target.height()}), source, blend,
+            texture.bilinear ? Sampling::Bilinear : Sampling::Nearest, texture.repeat, solid};
 }
 
 }  // namespace
 
 void RasterizeTriangles(ArgbImage& target, PixelRect clip, const TriangleTexture& texture,
                         std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend) {
-    clip = Intersect(clip, {0, 0, target.width(), target.height()});
-    if (clip.width <= 0 || clip.height <= 0) return;
-    static const std::uint32_t kWhite = 0xFFFFFFFFu;
-    const ArgbImage* image = texture.image && !texture.image->empty() ? texture.image : nullptr;
-    bool solid = !image || (image->width() == 1 && image->height() == 1);
-    Source source{image ? image->pixels().data() : &kWhite, image ? image->width() : 1, image ? image->height() : 1, 0};
-    TriangleJob job{target, clip, source, blend, texture.bilinear ? Sampling::Bilinear : Sampling::Nearest,
-                    texture.repeat, solid};
+    Source source;
+    PolygonJob job = MakeJob(target, clip, texture, blend, source);
+    if (job.clip.width <= 0 || job.clip.height <= 0) return;
     int count = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-        DrawTriangle(job, vertices[a], vertices[b], vertices[c]);
+        const Vertex* corners[3] = {&vertices[a], &vertices[b], &vertices[c]};
+        DrawPolygon(job, corners, 3);
     }
+}
+
+void RasterizeQuad(ArgbImage& target, PixelRect clip, const TriangleTexture& texture, const Vertex (&corners)[4],
+                   BlendMode blend) {
+    Source source;
+    PolygonJob job = MakeJob(target, clip, texture, blend, source);
+    if (job.clip.width <= 0 || job.clip.height <= 0) return;
+    const Vertex* ordered[4] = {&corners[0], &corners[1], &corners[2], &corners[3]};
+    DrawPolygon(job, ordered, 4);
 }
 
 }  // namespace engine::render
