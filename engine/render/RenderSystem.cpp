@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -97,14 +98,16 @@ RenderSystem::~RenderSystem() {
 RenderSystem* RenderSystem::Current() { return State().current; }
 
 void RenderSystem::RenderFrame() {
+    const bool rasterize = !onDemand_ || rasterizeAsked_;
+    rasterizeAsked_ = false;
     backend_.BeginFrame();
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
     });
-    if (!SomeCameraClearsTheFrame(cameras)) backend_.Clear(Color::black());
-    for (Camera* camera : cameras) DrawCameraInto(*camera, camera->targetTexture != nullptr);
+    if (rasterize && !SomeCameraClearsTheFrame(cameras)) backend_.Clear(Color::black());
+    for (Camera* camera : cameras) DrawCameraInto(*camera, camera->targetTexture != nullptr, rasterize);
 
     int w = backend_.frameWidth(), h = backend_.frameHeight();
     list_.Clear();
@@ -112,22 +115,29 @@ void RenderSystem::RenderFrame() {
     Shared& shared = State();
     list_.Append(shared.queued);
     if (shared.tint.a > 0.f) list_.AddSolidRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, shared.tint);
-    backend_.Draw(list_);
+    if (rasterize) {
+        backend_.Draw(list_);
+        backend_.Present();
+        ++framesRasterized_;
+    }
     shared.queued.Clear();
     shared.queuedTextures.clear();
-    backend_.Present();
+    lastRasterized_ = rasterize;
     ++framesRendered_;
 }
 
-void RenderSystem::RenderCamera(Camera& camera) { DrawCameraInto(camera, camera.targetTexture != nullptr); }
+void RenderSystem::RenderCamera(Camera& camera) { DrawCameraInto(camera, camera.targetTexture != nullptr, true); }
 
-void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
+void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget, bool rasterize) {
+    // Without a picture to draw (on demand, not asked for) the frame's cameras only collect.
+    rasterize = rasterize || intoTarget;
     RenderTexturePtr target = camera.targetTexture;  // held: a renderer may swap it meanwhile
     if (intoTarget) backend_.BeginTarget(*target->texture());
     Vector2 size = camera.targetSize();
     auto [viewport, whole] = ViewportOf(camera);
     if (viewport.width > 0 && viewport.height > 0) {
-        if (ClearsToAColour(camera)) backend_.Clear(camera.backgroundColor, whole ? std::nullopt : std::optional(viewport));
+        if (rasterize && ClearsToAColour(camera))
+            backend_.Clear(camera.backgroundColor, whole ? std::nullopt : std::optional(viewport));
         list_.Clear();
         RenderContext context{list_, camera, camera.transform().position(),
                               Quaternion::Inverse(camera.transform().rotation()),
@@ -138,6 +148,7 @@ void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
         if (camera.orthographicSize > 0.f) CollectRenderers(camera.cullingMask, context);
         DrawOverlays(list_, {static_cast<int>(size.x), static_cast<int>(size.y), &camera, viewport}, &camera);
         if (clip) list_.PopClipRect();
+        if (!rasterize) return;
         backend_.Draw(list_);
         if (camera.outline.layerMask && camera.outline.width > 0.f && camera.orthographicSize > 0.f && !intoTarget)
             DrawOutline(camera, context);
@@ -199,7 +210,11 @@ void RenderSystem::DrawOutline(Camera& camera, RenderContext& context) {
     backend_.Draw(outlineList_);
 }
 
-render::Image RenderSystem::CaptureFrame() { return backend_.ReadPixels(); }
+render::Image RenderSystem::CaptureFrame() {
+    if (onDemand_ && !lastRasterized_)
+        throw std::logic_error("the frame to capture was not drawn: ask for it with RasterizeNextFrame before its Render phase");
+    return backend_.ReadPixels();
+}
 
 OverlayId RenderSystem::AddOverlay(int sortOrder, OverlayDraw draw, Handle<Camera> camera) {
     Shared& shared = State();
