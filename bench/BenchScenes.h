@@ -234,17 +234,17 @@ inline void BuildWanderingSprites(int count) {
     }
 }
 
-// A static floor and `count` dynamic circles in staggered rows above it, left to fall and settle.
+// A static floor between two walls and `count` dynamic crates in staggered rows above it, left
+// to fall, pile up and come to rest.
 inline void BuildFallingBodies(int count) {
     using namespace engine;
     auto& floor = GameObject::Create("floor");
-    floor.transform().SetPosition({0, -4.f, 0});
-    floor.AddComponent<BoxCollider2D>().SetSize({12.f, 0.5f});
+    floor.AddComponent<EdgeCollider2D>().SetPoints({{-4.5f, 2.f}, {-4.5f, -4.f}, {4.5f, -4.f}, {4.5f, 2.f}});
     for (int i = 0; i < count; ++i) {
         auto& body = GameObject::Create("body");
-        float stagger = (i / 25) % 2 == 0 ? 0.f : 0.16f;
+        float stagger = (i / 25) % 2 == 0 ? 0.f : 0.15f;
         body.transform().SetPosition({-4.f + 0.32f * float(i % 25) + stagger, -2.f + 0.4f * float(i / 25), 0.f});
-        body.AddComponent<CircleCollider2D>().SetRadius(0.15f);
+        body.AddComponent<BoxCollider2D>().SetSize({0.25f, 0.25f});
         body.AddComponent<Rigidbody2D>();
     }
 }

@@ -4,7 +4,6 @@
 // same plus the pixels); and the software drawing's triangle filler on its own.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -61,23 +60,25 @@ void BM_TurnedSpritesRasterized(benchmark::State& state) {
     render::DrawShape(art, circle);
     render::ArgbImage texture, frame(540, 960);
     texture.CopyFrom(art);
-    std::vector<std::array<render::Vertex, 4>> quads;
+    struct Quad {
+        render::Vertex corners[4];
+    };
+    std::vector<Quad> quads;
     render::Rgba8 tint{255, 255, 255, static_cast<std::uint8_t>(state.range(1) ? 230 : 255)};
     for (int i = 0; i < 300; ++i) {
         float cx = 20.f + (i % 15) * 34.f, cy = 30.f + (i / 15) * 45.f, angle = 0.37f * i;
         float c = std::cos(angle) * 15.f, s = std::sin(angle) * 15.f;
         const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
-        std::array<render::Vertex, 4> quad;
+        Quad quad;
         for (int k = 0; k < 4; ++k)
-            quad[k] = {{cx + corners[k][0] * c - corners[k][1] * s, cy + corners[k][0] * s + corners[k][1] * c}, tint,
+            quad.corners[k] = {{cx + corners[k][0] * c - corners[k][1] * s, cy + corners[k][0] * s + corners[k][1] * c}, tint,
                        {corners[k][2], corners[k][3]}};
         quads.push_back(quad);
     }
     render::TriangleTexture sampled{&texture, state.range(0) == 1, false};
     for (auto _ : state) {
         for (const auto& quad : quads)
-            render::RasterizeQuad(frame, {0, 0, 540, 960}, sampled,
-                                  reinterpret_cast<const render::Vertex(&)[4]>(*quad.data()), render::BlendMode::Alpha);
+            render::RasterizeQuad(frame, {0, 0, 540, 960}, sampled, quad.corners, render::BlendMode::Alpha);
         benchmark::DoNotOptimize(frame.pixels().data());
     }
     state.counters["pixel"] = benchmark::Counter(300 * 30 * 30, benchmark::Counter::kIsIterationInvariantRate |

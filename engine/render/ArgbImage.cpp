@@ -2,9 +2,12 @@
 #include "engine/render/ArgbImage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace engine::render {
+
+static_assert(std::endian::native == std::endian::little, "pixel words are read from bytes little-endian");
 
 namespace {
 // RGBA bytes read as a little-endian word are ABGR; swapping red and blue gives ARGB, and back.

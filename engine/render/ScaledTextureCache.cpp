@@ -61,6 +61,12 @@ ArgbImage& ScaledTextureCache::CopyOf(const Texture2D& texture) {
     return entry.pixels;
 }
 
+void ScaledTextureCache::Adopt(const Texture2D& texture, ArgbImage pixels) {
+    CopyEntry& entry = copies_[texture.uid()];
+    entry.pixels = std::move(pixels);
+    entry.version = texture.version();
+}
+
 const ArgbImage* ScaledTextureCache::Scaled(const Texture2D& texture, PixelRect from, int width, int height) {
     std::size_t bytes = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
     if (bytes == 0 || bytes > budget_) return nullptr;

@@ -29,6 +29,9 @@ public:
     void BeginFrame();
 
     const ArgbImage& Copy(const Texture2D& texture);
+    // Takes `pixels` as the copy of the texture's current version (a render target just drawn
+    // in this form), so it is not converted back from the texture's own pixels.
+    void Adopt(const Texture2D& texture, ArgbImage pixels);
     // `from` (texture pixels) scaled to width x height with the texture's filter; none (null)
     // when that copy alone would not fit the budget.
     const ArgbImage* Scaled(const Texture2D& texture, PixelRect from, int width, int height);

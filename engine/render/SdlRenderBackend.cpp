@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -227,6 +228,8 @@ void SdlRenderBackend::BeginTarget(Texture2D& target) {
 void SdlRenderBackend::EndTarget() {
     if (!target_) throw std::logic_error("SdlRenderBackend: EndTarget without BeginTarget");
     target_->SetPixels(ReadPixels(std::nullopt));
+    if (canvas_ && targetImage_.width() == target_->width() && targetImage_.height() == target_->height())
+        canvas_->AdoptCopy(*target_, std::exchange(targetImage_, ArgbImage()));
     target_ = nullptr;
     if (!canvas_) SDL_SetRenderTarget(renderer_, frame_);
 }

@@ -25,6 +25,8 @@ public:
     // Once a frame: forgets the copies of textures that are gone.
     void BeginFrame() { cache_.BeginFrame(); }
     void Draw(const DrawList& list, ArgbImage& target);
+    // What was drawn into a render target, kept as the copy of its texture's new version.
+    void AdoptCopy(const Texture2D& texture, ArgbImage pixels) { cache_.Adopt(texture, std::move(pixels)); }
 
     // Textures copied for drawing (the white one for untextured triangles included).
     std::size_t copyCount() const { return cache_.copyCount(); }
