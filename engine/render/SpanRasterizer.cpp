@@ -111,7 +111,8 @@ void Sample(std::uint32_t* out, int count, Span& s, const Source& src) {
             if constexpr (std::is_same_v<Address, Inside>) {
                 texel = Bilinear(top + xa, bottom + xa, fx, fy);
             } else {
-                texel = Lerp(Lerp(top[xa], bottom[xa], fy), Lerp(top[xb], bottom[xb], fy), fx);
+                const std::uint32_t upper[2] = {top[xa], top[xb]}, lower[2] = {bottom[xa], bottom[xb]};
+                texel = Bilinear(upper, lower, fx, fy);
             }
         }
         if constexpr (Shaded) {
@@ -235,6 +236,9 @@ void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count)
     SampleFn sampleInside = PickSample(sampling, shaded, true, job.repeat);
     SampleFn sampleEdges = PickSample(sampling, shaded, false, job.repeat);
     Tint rowTint = shaded ? Tint::None : tint;  // a shaded colour is laid on while sampling
+    Span steps;  // what moves from one pixel to the next, the same on every row
+    steps.du = ToFixed(setup.u.dx), steps.dv = ToFixed(setup.v.dx);
+    steps.dr = ToFixed(setup.r.dx), steps.dg = ToFixed(setup.g.dx), steps.db = ToFixed(setup.b.dx), steps.da = ToFixed(setup.a.dx);
     std::uint32_t texels[kChunk];
 
     Edge edges[4];
@@ -270,16 +274,11 @@ void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count)
             continue;
         }
         float xc = static_cast<float>(x0) + 0.5f;
-        Span span;
-        if (!job.solid) {
-            span.u = ToFixed(setup.u.At(xc, yc)), span.du = ToFixed(setup.u.dx);
-            span.v = ToFixed(setup.v.At(xc, yc)), span.dv = ToFixed(setup.v.dx);
-        }
+        Span span = steps;
+        if (!job.solid) span.u = ToFixed(setup.u.At(xc, yc)), span.v = ToFixed(setup.v.At(xc, yc));
         if (shaded) {
-            span.r = ToFixed(setup.r.At(xc, yc) + 0.5f), span.dr = ToFixed(setup.r.dx);
-            span.g = ToFixed(setup.g.At(xc, yc) + 0.5f), span.dg = ToFixed(setup.g.dx);
-            span.b = ToFixed(setup.b.At(xc, yc) + 0.5f), span.db = ToFixed(setup.b.dx);
-            span.a = ToFixed(setup.a.At(xc, yc) + 0.5f), span.da = ToFixed(setup.a.dx);
+            span.r = ToFixed(setup.r.At(xc, yc) + 0.5f), span.g = ToFixed(setup.g.At(xc, yc) + 0.5f);
+            span.b = ToFixed(setup.b.At(xc, yc) + 0.5f), span.a = ToFixed(setup.a.At(xc, yc) + 0.5f);
         }
         // A chunk at a time: sampled (clamped before and after the inside run), then blended.
         InsideRun inside = FindInsideRun(span, count, source, sampling);
