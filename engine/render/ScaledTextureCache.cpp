@@ -24,7 +24,8 @@ void Stretch(ArgbImage& source, PixelRect from, ArgbImage& out, bool bilinear) {
     SDL_Surface* dst = Wrap(out);
     SDL_Rect rect{from.x, from.y, from.width, from.height};
     int result = -1;
-    if (src && dst) result = bilinear ? SDL_SoftStretchLinear(src, &rect, dst, nullptr) : SDL_SoftStretch(src, &rect, dst, nullptr);
+    if (src && dst)
+        result = bilinear ? SDL_SoftStretchLinear(src, &rect, dst, nullptr) : SDL_SoftStretch(src, &rect, dst, nullptr);
     if (result != 0) Log::Error(std::string("ScaledTextureCache: cannot scale a texture: ") + SDL_GetError());
     SDL_FreeSurface(src);
     SDL_FreeSurface(dst);

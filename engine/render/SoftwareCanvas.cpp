@@ -41,8 +41,8 @@ void SoftwareCanvas::Draw(const DrawList& list, ArgbImage& target) {
     PixelRect whole{0, 0, target.width(), target.height()};
     for (const DrawCommand& command : list.commands()) {
         const Texture2D& texture = command.texture ? *command.texture : white_;
-        Command job{list.vertices(), target, command.clip ? Intersect(*command.clip, whole) : whole, texture, cache_.Copy(texture),
-                    command.blend};
+        PixelRect clip = command.clip ? Intersect(*command.clip, whole) : whole;
+        Command job{list.vertices(), target, clip, texture, cache_.Copy(texture), command.blend};
         if (job.clip.width <= 0 || job.clip.height <= 0 || job.copy.empty()) continue;
         std::span<const int> indices(list.indices().data() + command.firstIndex, command.indexCount);
         // Runs of triangles that are not quads are rasterised together.
@@ -101,8 +101,8 @@ bool SoftwareCanvas::DrawQuad(const Command& command, int first) {
             blit.source = &copy, blit.from = from;
         } else {
             // Scaled once and kept; larger than the target it would only be cut, so it is sampled.
-            if (static_cast<long long>(to.width) * to.height > static_cast<long long>(command.target.width()) * command.target.height())
-                return false;
+            long long area = static_cast<long long>(to.width) * to.height;
+            if (area > static_cast<long long>(command.target.width()) * command.target.height()) return false;
             blit.source = cache_.Scaled(command.texture, from, to.width, to.height);
             if (!blit.source) return false;
             blit.from = {0, 0, to.width, to.height};

@@ -134,9 +134,12 @@ SampleFn PickSample(bool inside, bool repeat) {
 }
 
 SampleFn PickSample(Sampling sampling, bool shaded, bool inside, bool repeat) {
-    if (sampling == Sampling::Nearest)
-        return shaded ? PickSample<Sampling::Nearest, true>(inside, repeat) : PickSample<Sampling::Nearest, false>(inside, repeat);
-    return shaded ? PickSample<Sampling::Bilinear, true>(inside, repeat) : PickSample<Sampling::Bilinear, false>(inside, repeat);
+    if (sampling == Sampling::Nearest) {
+        return shaded ? PickSample<Sampling::Nearest, true>(inside, repeat)
+                      : PickSample<Sampling::Nearest, false>(inside, repeat);
+    }
+    return shaded ? PickSample<Sampling::Bilinear, true>(inside, repeat)
+                  : PickSample<Sampling::Bilinear, false>(inside, repeat);
 }
 
 // The samples [first, last) of a span of `count` whose texels all lie inside the texture. The
@@ -238,7 +241,8 @@ void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count)
     Tint rowTint = shaded ? Tint::None : tint;  // a shaded colour is laid on while sampling
     Span steps;  // what moves from one pixel to the next, the same on every row
     steps.du = ToFixed(setup.u.dx), steps.dv = ToFixed(setup.v.dx);
-    steps.dr = ToFixed(setup.r.dx), steps.dg = ToFixed(setup.g.dx), steps.db = ToFixed(setup.b.dx), steps.da = ToFixed(setup.a.dx);
+    steps.dr = ToFixed(setup.r.dx), steps.dg = ToFixed(setup.g.dx);
+    steps.db = ToFixed(setup.b.dx), steps.da = ToFixed(setup.a.dx);
     std::uint32_t texels[kChunk];
 
     Edge edges[4];

@@ -43,8 +43,10 @@ TEST(PixelRow, BlendsFourAtATimeExactlyAsOneAtATime) {
         for (std::uint32_t tint : {0xFFFFFFFFu, 0xC8FFFFFFu, 0xB4C86432u}) {
             std::vector<std::uint32_t> rowWise = dst, oneByOne = dst;
             pixel::BlendRow(mode, pixel::TintOf(tint), tint, rowWise.data(), src.data(), static_cast<int>(src.size()));
-            for (std::size_t i = 0; i < src.size(); ++i)
-                pixel::WithBlendMode(mode, [&]<BlendMode Mode>() { pixel::Put<Mode>(oneByOne[i], pixel::Modulate(src[i], tint)); });
+            for (std::size_t i = 0; i < src.size(); ++i) {
+                std::uint32_t tinted = pixel::Modulate(src[i], tint);
+                pixel::WithBlendMode(mode, [&]<BlendMode Mode>() { pixel::Put<Mode>(oneByOne[i], tinted); });
+            }
             EXPECT_EQ(rowWise, oneByOne) << "mode " << static_cast<int>(mode) << ", tint " << std::hex << tint;
         }
 }
