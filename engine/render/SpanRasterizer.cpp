@@ -76,16 +76,31 @@ struct Source {
     int width, height;
 };
 
+#if defined(__SSE2__)
+// Weights for the vector mix, looked up rather than built per sample: kSplat[w] is w in all
+// eight lanes, kAcross[f] is 256 − f in the left texel's lanes and f in the right one's.
+struct BilinearWeights {
+    __m128i splat[257], across[256];
+    BilinearWeights() {
+        for (int w = 0; w <= 256; ++w) splat[w] = _mm_set1_epi16(static_cast<short>(w));
+        for (int f = 0; f < 256; ++f) across[f] = _mm_unpacklo_epi64(splat[256 - f], splat[f]);
+    }
+};
+const BilinearWeights& Weights() {
+    static const BilinearWeights weights;
+    return weights;
+}
+#endif
+
 // The bilinear mix of the texels at top[0], top[1], bottom[0], bottom[1]: down first, then across.
 inline std::uint32_t Bilinear(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t fx, std::uint32_t fy) {
 #if defined(__SSE2__)
+    const BilinearWeights& w = Weights();
     const __m128i zero = _mm_setzero_si128();
     __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
     __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
-    __m128i down = _mm_set1_epi16(static_cast<short>(fy)), up = _mm_set1_epi16(static_cast<short>(256 - fy));
-    __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, up), _mm_mullo_epi16(lower, down)), 8);
-    __m128i across = _mm_unpacklo_epi64(_mm_set1_epi16(static_cast<short>(256 - fx)), _mm_set1_epi16(static_cast<short>(fx)));
-    __m128i mixed = _mm_mullo_epi16(column, across);
+    __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, w.splat[256 - fy]), _mm_mullo_epi16(lower, w.splat[fy]));
+    __m128i mixed = _mm_mullo_epi16(_mm_srli_epi16(column, 8), w.across[fx]);
     mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
 #else
