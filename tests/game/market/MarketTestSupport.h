@@ -3,6 +3,7 @@
 // authors itself; and a started shop floor over small authored worksheets.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Runtime.h"
+#include "market/BrotherPinkView.h"
 #include "market/CustomerController.h"
 #include "market/CustomerData.h"
 #include "market/CustomerFlow.h"
@@ -81,8 +83,10 @@ protected:
         AuthoredMarketFixture::TearDown();
     }
 
-    // The floor object with `slots` order slots; with the arrival scheduler when asked. Started.
-    Market& BuildFloor(int slots = 3, bool withFlow = false) {
+    // The floor object with `slots` order slots; with the arrival scheduler (set up by
+    // `configureFlow` before it wakes) and the pink brother when asked. Started.
+    Market& BuildFloor(int slots = 3, bool withFlow = false, const std::function<void(CustomerFlow&)>& configureFlow = {},
+                       bool withPink = false) {
         engine::Runtime::Current().SuspendWake();
         auto& root = engine::GameObject::Create("DontDestroyObject");
         engine::Object::DontDestroyOnLoad(root);
@@ -94,6 +98,11 @@ protected:
         setting_ = &root.AddComponent<CustomerSetting>();
         looks_ = &root.AddComponent<CustomerData>();
         if (withFlow) flow_ = &root.AddComponent<CustomerFlow>();
+        if (flow_ && configureFlow) configureFlow(*flow_);
+        if (withPink) {
+            pink_ = &root.AddComponent<BrotherPinkView>();
+            pink_->pinkTransform = &engine::GameObject::Create("PinkWalker", &root.transform()).transform();
+        }
         market_ = &root.AddComponent<Market>();
         market_->orderPosisionObject = &slotObject;
         market_->customerSetting = setting_;
@@ -127,6 +136,7 @@ protected:
 
     Market* market_ = nullptr;
     CustomerFlow* flow_ = nullptr;
+    BrotherPinkView* pink_ = nullptr;
     CustomerSetting* setting_ = nullptr;
     CustomerData* looks_ = nullptr;
 };
