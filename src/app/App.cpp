@@ -68,7 +68,10 @@ int App::Run() {
         return 2;
     }
     try {
-        engine::StartPlatform({.dataDir = options_.dataDir, .settingsFile = options_.settingsFile, .resourceRoot = {}});
+        engine::StartPlatform({.dataDir = options_.dataDir,
+                               .settingsFile = options_.settingsFile,
+                               .resourceRoot = {},
+                               .hasWindow = !options_.headless});
     } catch (const engine::PlatformError& e) {
         std::fprintf(stderr, "popshop: %s\n", e.what());
         return 1;
