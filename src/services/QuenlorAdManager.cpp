@@ -19,10 +19,6 @@ const char* ToString(QuenlorVideoStatus status) {
     return "?";
 }
 
-std::string ConstStringKey::QUENLOR_SDK_INTERID() {
-    return engine::Settings::Current().GetString("publisher.appName", "popshop") + "IV";
-}
-
 QuenlorAdManager& QuenlorAdManager::Instance() {
     if (auto* found = engine::Object::FindObjectOfType<QuenlorAdManager>()) return *found;
     auto& object = engine::GameObject::Create("QuenlorAdManager");

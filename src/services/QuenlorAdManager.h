@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "services/ConstStringKey.h"
 
 namespace popshop {
 
@@ -21,12 +22,6 @@ struct QuenlorVideoPlace {
     std::string ClickPlace;
     std::string ShowPlace;
     std::string RewardPlace;
-};
-
-class ConstStringKey {
-public:
-    // The interstitial placement: the publisher app name (setting "publisher.appName") + "IV".
-    static std::string QUENLOR_SDK_INTERID();
 };
 
 class QuenlorAdManager : public engine::Component {
