@@ -23,6 +23,7 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "services/bridge/DesktopAdBridge.h"
 #include "shell/LanguageChoice.h"
 #include "shell/scenes/ShellScenes.h"
 
@@ -39,6 +40,7 @@ extern "C" void OnStopSignal(int) { g_stopSignal = true; }
 
 void App::StartGame() {
     RegisterGame();
+    if (options_.push) DesktopAdBridge::SetLaunchPush(DesktopAdBridge::PushMessageFor(*options_.push));
     engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
     if (engine::SceneManager::IsSceneRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
 }
