@@ -28,8 +28,6 @@ QuenlorSDKAdapter& QuenlorSDKAdapter::Instance() {
 }
 
 void QuenlorSDKAdapter::Subscribe() {
-    for (int id : subscriptions_) QuenlorAdverManager::Unsubscribe(id);
-    subscriptions_.clear();
     QuenlorAdverManager::Instance();  // the receiver exists from now on
     auto on = [this](const char* message, QuenlorAdverManager::Handler handler) {
         subscriptions_.push_back(QuenlorAdverManager::Subscribe(message, std::move(handler)));
@@ -62,12 +60,19 @@ void QuenlorSDKAdapter::Subscribe() {
     on("ReceiveExtraData", [](const std::string& text) { QuenlorUtils::SetExtraData(text); });
 }
 
-void QuenlorSDKAdapter::Init() {
-    _currAdSigle = std::make_unique<QuenlorCurrentcyAdSingle>();
+void QuenlorSDKAdapter::Reset() {
+    for (int id : subscriptions_) QuenlorAdverManager::Unsubscribe(id);
+    subscriptions_.clear();
+    _currAdSigle.reset();
     m_bannerLoaded = m_bannerHasShowed = m_nativeShowed = false;
     m_bannerLoadCallback = m_intersitialLoadCallback = m_videoLoadCallback = m_nativeLoadCallback = nullptr;
     m_videoShowCallback = nullptr;
     m_intersitialShowCallback = nullptr;
+}
+
+void QuenlorSDKAdapter::Init() {
+    Reset();
+    _currAdSigle = std::make_unique<QuenlorCurrentcyAdSingle>();
     Subscribe();
 
     const DynamicStringsKey* record = DynamicStringsKey::Instance();

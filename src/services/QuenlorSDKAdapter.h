@@ -33,6 +33,9 @@ public:
     bool IsReadyBanner() override;
     bool IsReadyNative() override;
 
+    // Back to before Init: no wrapper, no callbacks, no subscriptions (tests).
+    void Reset();
+
     // The bridge wrapper; null until Init.
     QuenlorCurrentcyAdSingle* currAdSingle() { return _currAdSigle.get(); }
 
