@@ -47,11 +47,15 @@ void QuenlorInitializeEngineSettings::Initialize() {
     engine::Object::DontDestroyOnLoad(*root);
 }
 
-void RegisterPublisher() {
+void RegisterPublisherRoot() {
     engine::ObjectTemplates::Register(QuenlorManager::TemplatePath, [](engine::GameObject& root) {
         root.AddComponent<TimeValidator>();
         root.AddComponent<QuenlorManager>();
     });
+}
+
+void RegisterPublisher() {
+    RegisterPublisherRoot();
     engine::StartupHooks::Register("QuenlorInitializeEngineSettings", QuenlorInitializeEngineSettings::Initialize);
 }
 

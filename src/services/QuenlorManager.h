@@ -27,5 +27,7 @@ public:
 
 // Registers the root's template and the start-up hook (after the game's hooks).
 void RegisterPublisher();
+// The root's template alone.
+void RegisterPublisherRoot();
 
 }  // namespace popshop
