@@ -59,6 +59,9 @@ public:
     void OnSuccess(engine::DateTime networkUtc, engine::DateTime deviceUtc);
     void OnFailure();
 
+    // The request of the running attempt, or null (tests wait for its worker).
+    NtpRequest* currentRequest() { return request_.get(); }
+
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
