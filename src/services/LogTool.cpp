@@ -57,7 +57,7 @@ std::string LogTool::Line(std::string_view message, std::string_view callerFile,
     return line;
 }
 
-void LogTool::DebugLog(std::string_view message, Color color, std::source_location caller) {
+void LogTool::DebugLog(std::string_view message, Color color, CallerLocation caller) {
     if (!logFlg) return;
     const std::string line = Line(message, caller.file_name(), caller.function_name());
     const std::string& format = m_colorS[static_cast<size_t>(color)];
@@ -65,7 +65,7 @@ void LogTool::DebugLog(std::string_view message, Color color, std::source_locati
     engine::Log::Info(format.substr(0, slot) + line + format.substr(slot + 3));
 }
 
-void LogTool::Error(std::string_view message, std::source_location caller) {
+void LogTool::Error(std::string_view message, CallerLocation caller) {
     Error(message, caller.file_name(), caller.function_name());
 }
 

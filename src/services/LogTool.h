@@ -4,11 +4,30 @@
 #pragma once
 
 #include <array>
-#include <source_location>
 #include <string>
 #include <string_view>
+#if __has_include(<source_location>)
+#include <source_location>
+#endif
 
 namespace popshop {
+
+#if defined(__cpp_lib_source_location)
+using CallerLocation = std::source_location;
+#else
+// Where std::source_location is missing (clang 14 over this standard library, the fuzz builds):
+// the same two facts from the compiler's builtins.
+struct CallerLocation {
+    static constexpr CallerLocation current(const char* file = __builtin_FILE(),
+                                            const char* function = __builtin_FUNCTION()) {
+        return {file, function};
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr const char* function_name() const { return function_; }
+    const char* file_;
+    const char* function_;
+};
+#endif
 
 class LogTool {
 public:
@@ -22,8 +41,8 @@ public:
     static void Init(bool flag);
 
     static void DebugLog(std::string_view message, Color color = Color::none,
-                         std::source_location caller = std::source_location::current());
-    static void Error(std::string_view message, std::source_location caller = std::source_location::current());
+                         CallerLocation caller = CallerLocation::current());
+    static void Error(std::string_view message, CallerLocation caller = CallerLocation::current());
     // The same with the caller named by hand; an empty file gives the line "Error!!! [_member]:...".
     static void Error(std::string_view message, std::string_view callerFile, std::string_view callerMember);
 
