@@ -9,6 +9,7 @@
 #include "services/LogTool.h"
 #include "services/QuenlorAdManager.h"
 #include "services/QuenlorAnalyticsManager.h"
+#include "services/StaticStringsEvent.h"
 
 namespace popshop {
 
@@ -37,6 +38,6 @@ void NativeAd::ShowNativeAd() {
     QuenlorAdManager::Instance().ShowNative(m_x, m_y, m_width, m_height);
 }
 
-void Impression::OnEnable() { QuenlorAnalyticsManager::DesignEvent(sort, "Impression", position); }
+void Impression::OnEnable() { QuenlorAnalyticsManager::DesignEvent(sort, StaticStringsEvent::Impression, position); }
 
 }  // namespace popshop

@@ -21,6 +21,7 @@
 #include "services/QuenlorUtils.h"
 #include "services/StaticOnlineParams.h"
 #include "services/ui/PopupView.h"
+#include "services/StaticStringsEvent.h"
 
 namespace popshop {
 namespace {
@@ -215,7 +216,7 @@ void QuenlorAdManager::ShowInterOnly(std::function<void(QuenlorIntersitialStatus
             cell = 0;
             if (status == QuenlorIntersitialStatus::SHOW) {
                 if (callback) callback(status);
-                QuenlorAnalyticsManager::DesignEvent("Ad", "InterShow", placeName);
+                QuenlorAnalyticsManager::DesignEvent(StaticStringsEvent::Ad, StaticStringsEvent::InterShow, placeName);
                 PauseGameAudio(true);
                 QLADEvent::Instance().ShowInterstitialEvent();
             } else {
@@ -240,7 +241,7 @@ void QuenlorAdManager::LoadVideo() {
 }
 
 void QuenlorAdManager::ShowVideo(std::function<void(QuenlorVideoStatus)> callback, const QuenlorVideoPlace& place) {
-    QuenlorAnalyticsManager::DesignEvent("Ad", "Click", place.ClickPlace);
+    QuenlorAnalyticsManager::DesignEvent(StaticStringsEvent::Ad, StaticStringsEvent::Click, place.ClickPlace);
     callbackFlg.fill(1);
     if (quenlorAds && quenlorAds->IsReadyVideo()) {
         LogTool::DebugLog("IsReadyVideo");
@@ -275,7 +276,7 @@ void QuenlorAdManager::OnVideoStatus(QuenlorVideoStatus status, const std::funct
             break;
         case QuenlorVideoStatus::FAIL: PauseGameAudio(false); break;
         case QuenlorVideoStatus::SHOW:
-            QuenlorAnalyticsManager::DesignEvent("Ad", "Show", place.ClickPlace);
+            QuenlorAnalyticsManager::DesignEvent(StaticStringsEvent::Ad, StaticStringsEvent::Show, place.ClickPlace);
             PauseGameAudio(true);
             QLADEvent::Instance().ShowVideoEvent();
             break;

@@ -38,6 +38,13 @@ struct BridgeEventJson {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
 };
 
+// The same shape under another name, and the shape of an ad-source message (the kit's; nothing
+// here fills them).
+using BridgeEventJson1 = BridgeEventJson;
+struct ADListenerJson {
+    std::string AdSourceId, From, price_int, currency;
+};
+
 // What the bridge hears of the install's attribution, and the profile it keeps.
 struct QuenlorAttributionRecord {
     std::string trackerToken, adgroup, creative, adid, clickLabel, network, trackerName;

@@ -16,6 +16,7 @@
 #include "services/TimeValidator.h"
 #include "services/bridge/DesktopAdBridge.h"
 #include "services/ui/QLFpsManager.h"
+#include "services/StaticStringsEvent.h"
 
 namespace popshop {
 
@@ -29,7 +30,7 @@ void QuenlorManager::Awake() {
     LogTool::Init(logFlg);
     QuenlorAnalyticsManager::Instance().Init();
     QuenlorAdManager::Instance().Init();
-    QuenlorAnalyticsManager::DesignEvent("Basic", "Pre_start", "Pre_start");
+    QuenlorAnalyticsManager::DesignEvent(StaticStringsEvent::Basic, StaticStringsEvent::Pre_start, StaticStringsEvent::Pre_start);
     if (engine::Settings::Current().GetBool(QLFpsManager::ShowFpsSetting, false)) QLFpsManager::Instance();
     engine::Object::DontDestroyOnLoad(gameObject());
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/RectTransform.h"
 #include "services/bridge/AdBridge.h"
 
 namespace popshop {
@@ -136,6 +137,9 @@ void DesktopBanner::Show() {
         BannerInstance() = banner;
     }
     banner->gameObject().SetActive(true);
+    if (auto* strip = banner->button.get(); strip && banner->bottomEdge)
+        if (auto* rect = strip->GetComponent<engine::ui::RectTransform>())
+            rect->SetAnchoredPosition({0.f, banner->bottomEdge()});
     if (!banner->reportedOpen_) {
         banner->reportedOpen_ = true;
         Answer("setBannerListener_onAdOpened", DesktopAdPanel::AdSourceJson("desktop-banner"));

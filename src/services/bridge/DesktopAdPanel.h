@@ -4,10 +4,12 @@
 // close button that is always there (Escape closes it too). It tells the ad receiver what a real
 // ad would: opened or started when shown; for a video closed after its countdown the reward and
 // then closed "1", closed earlier "0"; for an interstitial closed. DesktopBanner is the banner
-// strip over the footer: its first show reports the banner opened, a tap reports a click.
+// strip at the bottom, over the footer bar where a screen has one: its first show reports the
+// banner opened, a tap reports a click.
 // The looks are the templates "Quenlor/DesktopAdPanel" and "Quenlor/DesktopBanner".
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -62,8 +64,10 @@ public:
     static void Hide();
     static DesktopBanner* Current();  // the banner object, shown or hidden; null before the first show
 
-    // Set by the template.
+    // Set by the template: the strip, and where its bottom edge goes on the screen shown now
+    // (over a footer bar, else the screen's bottom), asked at every show.
     engine::Handle<engine::ui::Button> button;
+    std::function<float()> bottomEdge;
 
 protected:
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "services/QuenlorAnalyticsManager.h"
 #include "services/QuenlorUtils.h"
 #include "services/StaticOnlineParams.h"
+#include "services/StaticStringsEvent.h"
 
 namespace popshop {
 
@@ -24,7 +25,8 @@ bool MoreGameManager::ShowRed() {
 void MoreGameManager::OnClick() {
     const bool shown = ShowRed();
     engine::Host().OpenUrl(ConstStringKey::MOREGAME_URL());
-    QuenlorAnalyticsManager::DesignEvent("Behavior", "getmoreskin_click", shown ? "red" : "initiative");
+    QuenlorAnalyticsManager::DesignEvent(StaticStringsEvent::Behavior, StaticStringsEvent::getmoreskin_click,
+                                         shown ? StaticStringsEvent::red : StaticStringsEvent::initiative);
     engine::PlayerPrefs::SetInt(SeenKey, QuenlorUtils::OnlineParametersIntByQuenlorSDK(StaticOnlineParams::GET_MOREGAMES));
     showFlg = false;
 }

@@ -9,6 +9,7 @@
 #include "services/bridge/DesktopAdPanel.h"
 #include "services/ui/FollowUsView.h"
 #include "services/ui/PopupView.h"
+#include "shell/FooterManager.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
 
@@ -111,7 +112,10 @@ void BuildBanner(engine::GameObject& root) {
     TermLabel(strip.transform(), "Text", "Publisher/BannerText", {Center, {30.f, 0.f}, {560.f, 60.f}}, 30,
               engine::Color::white())
         .raycastTarget = false;
-    root.AddComponent<DesktopBanner>().button = &strip;
+    auto& banner = root.AddComponent<DesktopBanner>();
+    banner.button = &strip;
+    // Main screens keep the band over their footer bar free for it; elsewhere it sits at the bottom.
+    banner.bottomEdge = [] { return engine::Object::FindObjectOfType<FooterManager>() ? FooterBarHeight : 0.f; };
 }
 
 }  // namespace
