@@ -62,9 +62,9 @@ ConstStringKey ConstStringKey::Instance() {
     return keys;
 }
 
-std::string ConstStringKey::MOREGAME_URL() { return Link("moreGames", "https://popshop.example.org/games"); }
-std::string ConstStringKey::QUENLOR_PRIVACY() { return Link("privacy", "https://popshop.example.org/privacy"); }
-std::string ConstStringKey::QUENLOR_SITE() { return Link("site", "https://popshop.example.org"); }
+std::string ConstStringKey::MOREGAME_URL() { return Link("moreGames", "https://example.invalid/popshop/games"); }
+std::string ConstStringKey::QUENLOR_PRIVACY() { return Link("privacy", "https://example.invalid/popshop/privacy"); }
+std::string ConstStringKey::QUENLOR_SITE() { return Link("site", "https://example.invalid/popshop"); }
 
 AttributionAppSecret ConstStringKey::AppSecret() {
     AttributionAppSecret secret;

@@ -70,7 +70,7 @@ TEST_F(PublisherUi, KitButtonsBindTheirClick) {
     object.AddComponent<Quenlor::PrivacyPolicyButton>();
     existing.Press();
     EXPECT_EQ(stale, 0) << "the button's earlier listeners are dropped";
-    EXPECT_EQ(host->calls, std::vector<HostCall>{HostCall::Url("https://popshop.example.org/privacy")});
+    EXPECT_EQ(host->calls, std::vector<HostCall>{HostCall::Url("https://example.invalid/popshop/privacy")});
 
     engine::GameObject::Create("Feedback").AddComponent<Quenlor::FeedbackButton>().button->Press();
     EXPECT_EQ(host->calls.back(), HostCall::Url("market://details?id=com.popshop.game"));
@@ -80,7 +80,7 @@ TEST_F(PublisherUi, KitButtonsBindTheirClick) {
     auto* follow = engine::Object::FindObjectOfType<FollowUsView>();
     ASSERT_NE(follow, nullptr);
     follow->OpenQuenlorURL();
-    EXPECT_EQ(host->calls.back(), HostCall::Url("https://popshop.example.org"));
+    EXPECT_EQ(host->calls.back(), HostCall::Url("https://example.invalid/popshop"));
     follow->OnOK();
     runtime->StepFrame();
     EXPECT_EQ(engine::Object::FindObjectOfType<FollowUsView>(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(PublisherUi, TheMoreGamesBadgeShowsUntilTheNewRemoteValueWasSeen) {
     object.GetComponent<Quenlor::MoreGameButton>()->button->Press();
     EXPECT_FALSE(badge.activeSelf());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(MoreGameManager::SeenKey), 2);
-    EXPECT_EQ(host->calls.back(), HostCall::Url("https://popshop.example.org/games"));
+    EXPECT_EQ(host->calls.back(), HostCall::Url("https://example.invalid/popshop/games"));
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(MoreGameManager::SeenKey));
 }
 
