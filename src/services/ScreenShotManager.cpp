@@ -30,9 +30,15 @@ engine::Routine ScreenShotManager::Capture(ScreenShotManager* self, std::functio
     std::filesystem::remove(file, ec);
     co_await engine::WaitForFrames(1);
     if (before) before();
+    // This frame is drawn in full even where frames are drawn only on demand (headless runs).
+    if (engine::RenderSystem* renderer = engine::RenderSystem::Current()) renderer->RasterizeNextFrame();
     co_await engine::WaitForEndOfFrame();
     if (engine::RenderSystem* renderer = engine::RenderSystem::Current()) {
-        if (!renderer->CaptureFrame().SavePng(file)) engine::Log::Warning("screenshot: cannot write " + file.string());
+        try {
+            if (!renderer->CaptureFrame().SavePng(file)) engine::Log::Warning("screenshot: cannot write " + file.string());
+        } catch (const std::logic_error& e) {
+            engine::Log::Warning(std::string("screenshot: ") + e.what());
+        }
     } else {
         engine::Log::Warning("screenshot: nothing draws frames here");
     }

@@ -69,11 +69,6 @@ GameRun& GameRun::Frames(long frames) {
     return *this;
 }
 
-GameRun& GameRun::TimeLimit(int seconds) {
-    timeLimit_ = seconds;
-    return *this;
-}
-
 GameRun& GameRun::Args(std::vector<std::string> args) {
     args_.insert(args_.end(), args.begin(), args.end());
     return *this;
@@ -89,7 +84,7 @@ LaunchResult GameRun::Launch() {
         script += "frame " + std::to_string(frame) + " screenshot " + ShotPath(name).string() + "\n";
         lastShot = std::max(lastShot, frame);
     }
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout " + std::to_string(timeLimit_) + " " +
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " +
                           Quote(std::string(POPSHOP_BINARY_DIR) + "/popshop") + " --headless --data-dir " +
                           Quote(dataDir_.string()) + " --frames " + std::to_string(frames_.value_or(lastShot));
     if (!script.empty()) {
@@ -104,7 +99,6 @@ LaunchResult GameRun::Launch() {
     screenshots_.clear();
     frames_.reset();
     args_.clear();
-    timeLimit_ = 60;
 
     LaunchResult result;
     FILE* pipe = popen(command.c_str(), "r");

@@ -46,9 +46,7 @@ public:
     GameRun& Frames(long frames);
     // Further command-line arguments, passed as they are.
     GameRun& Args(std::vector<std::string> args);
-    // The most real time the launch may take (60 s unless set), for runs of many game seconds.
-    GameRun& TimeLimit(int seconds);
-    // Runs popshop --headless --data-dir DIR [--script FILE] --frames N and waits (the time limit at most).
+    // Runs popshop --headless --data-dir DIR [--script FILE] --frames N and waits (60 s at most).
     LaunchResult Launch();
 
     // --- what the runs left ---
@@ -79,7 +77,6 @@ private:
     std::map<std::string, long> screenshots_;
     std::optional<long> frames_;
     std::vector<std::string> args_;
-    int timeLimit_ = 60;
 };
 
 // Colours of a screenshot compared with some give for blending and scaling.

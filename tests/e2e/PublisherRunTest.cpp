@@ -75,7 +75,6 @@ TEST(PublisherRun, AnInterstitialAfterTheRemoteIntervalPaysTheFootersCoins) {
               .Screenshot(1950, "ad")
               .Screenshot(2220, "coins")
               .Frames(2400)
-              .TimeLimit(180)  // 40 s of game drawn in software
               .Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
 

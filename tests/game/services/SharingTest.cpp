@@ -25,6 +25,7 @@ protected:
 TEST_F(Sharing, CapturingTwiceReplacesThePictureBeforeEachCallback) {
     engine::render::NullRenderBackend backend;
     engine::RenderSystem renderer(backend);
+    renderer.SetRasterizeOnDemand(true);  // as in a headless run: the capture asks for its frame
     auto& shots = Shots();
     platform_test::WriteText(shots.ImagePath(), "an old picture");
     std::vector<std::string> steps;
