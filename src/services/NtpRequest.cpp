@@ -121,9 +121,6 @@ void NtpRequest::JoinWorkerForTesting() {
     if (exchange_ && exchange_->worker.joinable()) exchange_->worker.join();
 }
 
-void NtpRequest::ShutdownForTesting() {
-    if (exchange_) exchange_->socket->Shutdown();
-}
 
 void NtpRequest::StartWorker() {
     Release();

@@ -59,7 +59,6 @@ public:
     const std::vector<std::string>& servers() const { return NTP_SERVER; }
     // Waits for the current worker to end (tests that wait for an answer to be taken in).
     void JoinWorkerForTesting();
-    void ShutdownForTesting();
 
     // The request: the client header and `origin` in the transmit field (bytes 40..47).
     static Packet MakeRequest(std::uint64_t origin);

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "services/NativeAd.h"
+#include "services/QuenlorSDKAdapter.h"
 #include "services/QuenlorUtils.h"
 #include "services/ui/FollowUsView.h"
 #include "services/ui/MoreGameManager.h"
@@ -131,6 +133,21 @@ TEST_F(PublisherUi, PlatformHidersAndTheSecondInterstitialTestButtonStepAside) {
     second.AddComponent<Quenlor::InterVideoButton>().iVNumber = Quenlor::IVNumber::Inter2;
     second.SetActive(true);
     EXPECT_FALSE(second.activeSelf());
+}
+
+TEST_F(PublisherUi, AnImpressionIsReportedEachTimeItsObjectShows) {
+    QuenlorSDKAdapter::Instance().Init();
+    auto& object = engine::GameObject::Create("Offer");
+    object.SetActive(false);
+    auto& impression = object.AddComponent<Impression>();
+    impression.sort = "Shop";
+    impression.position = "Recipe";
+    object.SetActive(true);
+    object.SetActive(false);
+    object.SetActive(true);
+    const auto events = bridge->CallsOf("quenlorEventLog");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].args, (nlohmann::json{"Shop", "Impression", "Recipe", ""}));
 }
 
 TEST_F(PublisherUi, TheFpsCounterMeasuresOverTwoSeconds) {
