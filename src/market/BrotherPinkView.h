@@ -48,7 +48,7 @@ public:
 
     const engine::ObjectTemplate* animatorPrefab = nullptr;  // the look: an animator with a TastingBasketView
     engine::Handle<engine::Transform> pinkTransform;          // the invisible walker
-    float walkSideBottomPos = -3.f;
+    float walkSideBottomPos = -3.f;  // the street's bottom band, for the depth
     float pinkWalkSpeed = 4.f;
     float coolTime = 10.f;
     int fewerBorder = 5;

@@ -42,7 +42,8 @@ public:
     // Template settings: heights of the street bands, the stop area and the speeds.
     float walkSideTopPosition = -1.2f;
     float walkSideMidPos = -1.6f;
-    float walkSideBottomPos = -3.f;
+    static constexpr float DefaultWalkSideBottomPos = -3.f;
+    float walkSideBottomPos = DefaultWalkSideBottomPos;
     float walkSideLeavePos = -2.6f;
     float stopPosision = 0.f;
     float stopPositionRange = 2.f;

@@ -7,6 +7,7 @@
 #include "engine/core/StartupHooks.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
+#include "market/templates/MarketTemplates.h"
 #include "services/QuenlorManager.h"
 #include "shell/templates/DontDestroyObject.h"
 #include "shell/templates/PublisherTemplates.h"
@@ -36,6 +37,7 @@ void RegisterGame() {
     SceneManager::RegisterScene(ToString(GameScenes::MiniGameNotReleased), BuildMiniGameNotReleasedScene);
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
 
+    market::RegisterMarketTemplates();
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);

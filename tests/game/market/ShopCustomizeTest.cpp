@@ -9,6 +9,8 @@
 #include "engine/audio/AudioClip.h"
 #include "market/ShopCustomize.h"
 #include "market/ShopCustomizeCoinManager.h"
+#include "market/ShopStockView.h"
+#include "market/templates/MarketTemplates.h"
 #include "shell/SoundManager.h"
 #include "tests/game/market/MarketTestSupport.h"
 
@@ -52,6 +54,19 @@ TEST_F(ShippedCustomize, DecorationsAreFiveFreeDefaultsAndThreeForSalePerCategor
     }
     EXPECT_EQ(ids.size(), 20u);
     for (int category = 1; category <= 5; ++category) EXPECT_EQ(forSale[category], 3) << category;
+}
+
+TEST_F(ShippedCustomize, EveryDecorationHasItsTemplatesAndEveryStockOneHoldsTheGauge) {
+    market::RegisterMarketTemplates();
+    for (const auto& row : Rows<ShopCustomizeData>(Const::ShopCustomizeDataSheet)) {
+        const auto* prefab = row->GetPrefab();
+        ASSERT_NE(prefab, nullptr) << row->PrefabPath();
+        EXPECT_NE(row->GetIconPrefab(), nullptr) << row->IconPrefabPath();
+        auto& placed = engine::Object::Instantiate(*prefab);
+        EXPECT_EQ(placed.GetComponentInChildren<ShopStockView>() != nullptr, row->Category() == ShopCustomizeCategory::Category4)
+            << row->id;
+        engine::Object::DestroyImmediate(&placed);
+    }
 }
 
 TEST_F(ShippedCustomize, LevelsClimbToTenAndEveryPurchaseTogetherReachesTheTop) {
