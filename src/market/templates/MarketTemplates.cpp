@@ -160,16 +160,17 @@ void RegisterDecoration(const DecorationName& name) {
 
 // ---- brothers ----
 
-void BuildBrother(GameObject& root, const engine::AnimatorControllerPtr& controller, const std::string& face, float scale) {
+void BuildBrother(GameObject& root, const engine::AnimatorControllerPtr& controller, const std::string& face, float scale,
+                  int order) {
     // The faces are 3.2 units tall and centred: lift them to stand on the walker's place.
     auto& body = Child(root, "Body", {0.f, 1.6f * scale, 0.f});
-    Sprite(body, "Sprite", face, kFigureOrder).transform().SetLocalScale({scale, scale, 1.f});
+    Sprite(body, "Sprite", face, order).transform().SetLocalScale({scale, scale, 1.f});
     body.AddComponent<engine::Animator>().SetController(controller);
 }
 
 void RegisterBrothers() {
     engine::ObjectTemplates::Register(PinkBrotherLook, [](GameObject& root) {
-        BuildBrother(root, PinkBrotherController(), "Shell/Brothers/Pink_Normal", 0.55f);
+        BuildBrother(root, PinkBrotherController(), "Shell/Brothers/Pink_Normal", 0.55f, kFigureOrder);
         auto& basket = root.AddComponent<TastingBasketView>();
         auto& many = Sprite(root, "BasketFull", "Market/Customer/PopcornCup", kHandOrder, {0.62f, 0.7f, 0.f});
         auto& few = Sprite(root, "BasketFew", "Market/Customer/PopcornCup", kHandOrder, {0.62f, 0.62f, 0.f});
@@ -180,7 +181,8 @@ void RegisterBrothers() {
         basket.itemFew = &few.gameObject();
     });
     engine::ObjectTemplates::Register(BlueBrotherLook, [](GameObject& root) {
-        BuildBrother(root, BlueBrotherController(), "Shell/Brothers/Blue_Normal", 0.6f);
+        // Behind the counter: drawn before the stall.
+        BuildBrother(root, BlueBrotherController(), "Shell/Brothers/Blue_Normal", 0.6f, kStallOrder - 1);
     });
 }
 

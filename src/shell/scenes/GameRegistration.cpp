@@ -7,6 +7,7 @@
 #include "engine/core/StartupHooks.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
+#include "market/TitleShopFront.h"
 #include "market/templates/MarketTemplates.h"
 #include "services/QuenlorManager.h"
 #include "shell/templates/DontDestroyObject.h"
@@ -38,6 +39,7 @@ void RegisterGame() {
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
 
     market::RegisterMarketTemplates();
+    TitleShopFront::InstallTitleHooks();
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);
