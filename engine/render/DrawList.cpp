@@ -88,16 +88,28 @@ DrawCommand& DrawList::CommandFor(const Texture2D* texture, BlendMode blend) {
     return added;
 }
 
-void DrawList::AddQuad(const Texture2D* texture, const Vector2 (&corners)[4], Rect uv, Color color, BlendMode blend) {
+std::span<Vertex> DrawList::AddQuads(const Texture2D* texture, std::size_t count, BlendMode blend) {
+    if (count == 0) return {};
     DrawCommand& command = CommandFor(texture, blend);
-    int base = static_cast<int>(vertices_.size());
-    Rgba8 c = ToRgba8(color);
-    vertices_.push_back({corners[0], c, {uv.xMin(), uv.yMin()}});
-    vertices_.push_back({corners[1], c, {uv.xMax(), uv.yMin()}});
-    vertices_.push_back({corners[2], c, {uv.xMax(), uv.yMax()}});
-    vertices_.push_back({corners[3], c, {uv.xMin(), uv.yMax()}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    command.indexCount += 6;
+    const std::size_t base = vertices_.size(), first = indices_.size();
+    vertices_.resize(base + 4 * count);
+    indices_.resize(first + 6 * count);
+    int* out = indices_.data() + first;
+    for (std::size_t q = 0; q < count; ++q, out += 6) {
+        const int v = static_cast<int>(base + 4 * q);
+        out[0] = v, out[1] = v + 1, out[2] = v + 2, out[3] = v, out[4] = v + 2, out[5] = v + 3;
+    }
+    command.indexCount += static_cast<std::uint32_t>(6 * count);
+    return {vertices_.data() + base, 4 * count};
+}
+
+void DrawList::AddQuad(const Texture2D* texture, const Vector2 (&corners)[4], Rect uv, Color color, BlendMode blend) {
+    const Rgba8 c = ToRgba8(color);
+    std::span<Vertex> v = AddQuads(texture, 1, blend);
+    v[0] = {corners[0], c, {uv.xMin(), uv.yMin()}};
+    v[1] = {corners[1], c, {uv.xMax(), uv.yMin()}};
+    v[2] = {corners[2], c, {uv.xMax(), uv.yMax()}};
+    v[3] = {corners[3], c, {uv.xMin(), uv.yMax()}};
 }
 
 void DrawList::AddRect(const Texture2D* texture, Rect rect, Rect uv, Color color, BlendMode blend) {

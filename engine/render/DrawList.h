@@ -52,6 +52,10 @@ public:
     // height) with v from the top of the texture.
     void AddQuad(const Texture2D* texture, const Vector2 (&corners)[4], Rect uv, Color color,
                  BlendMode blend = BlendMode::Alpha);
+    // Room for `count` quads drawn with the texture, indices written: the caller fills in their
+    // vertices, four a quad in the order top-left, top-right, bottom-right, bottom-left. Do not
+    // keep the span: the next addition may move the vertices.
+    std::span<Vertex> AddQuads(const Texture2D* texture, std::size_t count, BlendMode blend = BlendMode::Alpha);
     // Axis-aligned rectangle in target pixels.
     void AddRect(const Texture2D* texture, Rect rect, Rect uv, Color color, BlendMode blend = BlendMode::Alpha);
     void AddSolidRect(Rect rect, Color color, BlendMode blend = BlendMode::Alpha) {

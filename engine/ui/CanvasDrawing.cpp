@@ -116,10 +116,23 @@ private:
             Rect uv = raw->uvRect;  // y from the bottom; the draw list's v runs from the top
             LocalQuad(m, r, raw->texture.get(), {uv.x, 1.f - uv.y - uv.height, uv.width, uv.height}, {0, 0, 1, 1}, color);
         } else if (auto* text = dynamic_cast<Text*>(&g)) {
-            Rect area;
-            const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_, area);
-            if (picture) LocalQuad(m, area, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
+            DrawText(*text, m, {g.tint().r, g.tint().g, g.tint().b, color.a});
         }
+    }
+
+    // The text's glyphs at its on-screen size (one text pixel per target pixel when the canvas
+    // is not stretched), the glyph colours tinted.
+    void DrawText(const Text& text, const Matrix4x4& m, Color tint) {
+        const float scale = std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_;
+        if (scale <= 1e-6f) return;
+        Rect area;
+        const render::TextQuads& glyphs = text.Glyphs(scale, area);
+        if (glyphs.empty() || area.width <= 0.f || area.height <= 0.f) return;
+        const float unit = 1.f / scale;  // a text pixel in local units
+        const Vector2 origin = ToTarget(m.MultiplyPoint({area.xMin(), area.yMax(), 0}));
+        const Vector2 right = ToTarget(m.MultiplyPoint({area.xMin() + unit, area.yMax(), 0})) - origin;
+        const Vector2 down = ToTarget(m.MultiplyPoint({area.xMin(), area.yMax() - unit, 0})) - origin;
+        glyphs.Draw(list_, origin, right, down, tint);
     }
 
     static Unmask* HoleUnder(RectTransform& rt) {
