@@ -95,25 +95,28 @@ bool FontLibrary::HasGlyph(FontFace face, char32_t c) {
 }
 
 TTF_Font* FontLibrary::FaceFor(char32_t c, FontFace wanted, int pixelSize) {
-    GlyphAtlas* atlas = Chooser(*this, wanted, pixelSize).For(c);
+    GlyphAtlas* atlas = Chooser(*this, wanted, pixelSize).For(c).atlas;
     return atlas ? atlas->font() : nullptr;
 }
 
 FontLibrary::Chooser::Chooser(FontLibrary& fonts, FontFace wanted, int pixelSize)
     : fonts_(fonts), pixelSize_(pixelSize), wanted_(fonts.Atlas(wanted, pixelSize)) {}
 
-GlyphAtlas* FontLibrary::Chooser::For(char32_t c) {
-    if (wanted_ && wanted_->Provides(c)) return wanted_;
+FontLibrary::Chooser::Choice FontLibrary::Chooser::For(char32_t c) {
+    if (wanted_)
+        if (const AtlasGlyph* glyph = wanted_->ProvidedGlyph(c)) return {wanted_, glyph};
     if (!japaneseOpened_) {
         japanese_ = fonts_.Atlas(FontFace::Japanese, pixelSize_);
         japaneseOpened_ = true;
     }
-    if (japanese_ && japanese_->Provides(c)) return japanese_;
+    if (japanese_)
+        if (const AtlasGlyph* glyph = japanese_->ProvidedGlyph(c)) return {japanese_, glyph};
     if (!wanted_ && !japanese_ && !fonts_.reportedMissing_) {
         fonts_.reportedMissing_ = true;
         Log::Error("Fonts: no font file found (install fonts-dejavu-core and fonts-ipafont-gothic)");
     }
-    return wanted_ ? wanted_ : japanese_;
+    GlyphAtlas* fallback = wanted_ ? wanted_ : japanese_;
+    return {fallback, fallback ? &fallback->Glyph(c) : nullptr};
 }
 
 }  // namespace engine::render

@@ -45,7 +45,11 @@ public:
     class Chooser {
     public:
         Chooser(FontLibrary& fonts, FontFace wanted, int pixelSize);
-        GlyphAtlas* For(char32_t c);
+        struct Choice {
+            GlyphAtlas* atlas;  // null when no font exists at all
+            const AtlasGlyph* glyph;
+        };
+        Choice For(char32_t c);
         GlyphAtlas* wanted() const { return wanted_; }
 
     private:

@@ -26,8 +26,7 @@ GlyphAtlas::GlyphAtlas(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(
 
 GlyphAtlas::Slot& GlyphAtlas::SlotFor(char32_t c) { return c < ascii_.size() ? ascii_[c] : others_[c]; }
 
-bool GlyphAtlas::Provides(char32_t c) {
-    Slot& slot = SlotFor(c);
+bool GlyphAtlas::Provides(Slot& slot, char32_t c) {
     if (!slot.providedKnown) {
         slot.provided = font_ && TTF_GlyphIsProvided32(font_, static_cast<Uint32>(c));
         slot.providedKnown = true;
@@ -35,8 +34,16 @@ bool GlyphAtlas::Provides(char32_t c) {
     return slot.provided;
 }
 
-const AtlasGlyph& GlyphAtlas::Glyph(char32_t c) {
+bool GlyphAtlas::Provides(char32_t c) { return Provides(SlotFor(c), c); }
+
+const AtlasGlyph* GlyphAtlas::ProvidedGlyph(char32_t c) {
     Slot& slot = SlotFor(c);
+    return Provides(slot, c) ? &Glyph(slot, c) : nullptr;
+}
+
+const AtlasGlyph& GlyphAtlas::Glyph(char32_t c) { return Glyph(SlotFor(c), c); }
+
+const AtlasGlyph& GlyphAtlas::Glyph(Slot& slot, char32_t c) {
     if (!slot.rendered) {
         slot.rendered = true;
         if (font_) Render(c, slot.glyph);
@@ -71,6 +78,9 @@ void GlyphAtlas::Render(char32_t c, AtlasGlyph& glyph) {
         pages_[static_cast<std::size_t>(page)]->Apply();
         glyph.page = page;
         glyph.rect = {cell.x, cell.y, w, h};
+        const float side = static_cast<float>(pages_[static_cast<std::size_t>(page)]->width());
+        glyph.uv = {static_cast<float>(cell.x) / side, static_cast<float>(cell.y) / side, static_cast<float>(w) / side,
+                    static_cast<float>(h) / side};
         glyph.offsetX = x0;
         glyph.offsetY = y0;
         ++rendered_;

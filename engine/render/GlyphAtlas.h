@@ -28,6 +28,7 @@ struct AtlasGlyph {
     int advance = 0;
     int page = -1;       // -1: no ink (a space, or a glyph SDL_ttf could not render)
     PixelRect rect;      // the ink in its page
+    Rect uv;             // the same in texture coordinates
     int offsetX = 0;     // the ink's top-left from the pen position and the face's line top
     int offsetY = 0;
 };
@@ -49,6 +50,8 @@ public:
 
     // Whether the face has its own glyph for the character (remembered).
     bool Provides(char32_t c);
+    // The glyph (as Glyph) when the face has its own for the character, else null.
+    const AtlasGlyph* ProvidedGlyph(char32_t c);
     // The glyph, rendered into a page on first use (the face's missing-glyph box for a
     // character it lacks). The reference stays valid while the atlas lives.
     const AtlasGlyph& Glyph(char32_t c);
@@ -67,6 +70,8 @@ private:
         int y, height, x;
     };
     Slot& SlotFor(char32_t c);
+    bool Provides(Slot& slot, char32_t c);
+    const AtlasGlyph& Glyph(Slot& slot, char32_t c);
     void Render(char32_t c, AtlasGlyph& glyph);
     // A free rectangle of w x h (padding included) in the last page, or in a new one.
     std::pair<int, PixelRect> Place(int w, int h);

@@ -28,58 +28,77 @@ bool TextQuads::Update(std::string_view utf8, const TextSettings& settings) {
 }
 
 void TextQuads::Build(const TextLayout& layout) {
-    quads_.clear();
+    vertices_.clear();
+    runs_.clear();
     const PixelRect bounds = PictureBounds(layout);
     size_ = {static_cast<float>(bounds.width), static_cast<float>(bounds.height)};
-    thread_local std::vector<const Texture2D*> pages;  // in the order the text first uses them
-    pages.clear();
+    thread_local std::vector<const Texture2D*> quadPages;  // the page of each quad
+    quadPages.clear();
+    Color lastColor = Color::clear();
+    Rgba8 lastBytes{};
+    vertices_.reserve(4 * layout.glyphs.size());
     for (const PlacedGlyph& placed : layout.glyphs) {
         if (!placed.glyph || placed.glyph->page < 0) continue;
         const PixelRect ink = InkRect(placed);
         const PixelRect drawn = Intersect(ink, bounds);
         if (drawn.width <= 0 || drawn.height <= 0) continue;
         const Texture2D& page = placed.atlas->page(placed.glyph->page);
-        const float pw = static_cast<float>(page.width()), ph = static_cast<float>(page.height());
-        const Rect uv{static_cast<float>(placed.glyph->rect.x + drawn.x - ink.x) / pw,
-                      static_cast<float>(placed.glyph->rect.y + drawn.y - ink.y) / ph,
-                      static_cast<float>(drawn.width) / pw, static_cast<float>(drawn.height) / ph};
-        quads_.push_back({{static_cast<float>(drawn.x), static_cast<float>(drawn.y), static_cast<float>(drawn.width),
-                           static_cast<float>(drawn.height)},
-                          uv, &page, ToRgba8(placed.color)});
-        if (std::find(pages.begin(), pages.end(), &page) == pages.end()) pages.push_back(&page);
+        Rect uv = placed.glyph->uv;
+        if (!(drawn == ink)) {  // cut by the box's edge
+            const float side = static_cast<float>(page.width());
+            uv = {static_cast<float>(placed.glyph->rect.x + drawn.x - ink.x) / side,
+                  static_cast<float>(placed.glyph->rect.y + drawn.y - ink.y) / side,
+                  static_cast<float>(drawn.width) / side, static_cast<float>(drawn.height) / side};
+        }
+        const Color& c = placed.color;
+        if (c.r != lastColor.r || c.g != lastColor.g || c.b != lastColor.b || c.a != lastColor.a)
+            lastColor = c, lastBytes = ToRgba8(c);
+        const float x0 = static_cast<float>(drawn.x), y0 = static_cast<float>(drawn.y);
+        const float x1 = x0 + static_cast<float>(drawn.width), y1 = y0 + static_cast<float>(drawn.height);
+        // Built in place: whole temporaries copied in stall the store buffer, twice as slow.
+        vertices_.emplace_back(Vector2{x0, y0}, lastBytes, Vector2{uv.xMin(), uv.yMin()});
+        vertices_.emplace_back(Vector2{x1, y0}, lastBytes, Vector2{uv.xMax(), uv.yMin()});
+        vertices_.emplace_back(Vector2{x1, y1}, lastBytes, Vector2{uv.xMax(), uv.yMax()});
+        vertices_.emplace_back(Vector2{x0, y1}, lastBytes, Vector2{uv.xMin(), uv.yMax()});
+        quadPages.push_back(&page);
     }
-    // Quads of one page follow each other, so a text mixing faces draws in as few batches as
-    // it has pages.
-    if (pages.size() > 1) {
-        auto rank = [](const Texture2D* page) { return std::find(pages.begin(), pages.end(), page) - pages.begin(); };
-        std::stable_sort(quads_.begin(), quads_.end(),
-                         [&](const GlyphQuad& a, const GlyphQuad& b) { return rank(a.page) < rank(b.page); });
+    // Quads of one page follow each other (pages in the order the text first uses them), so
+    // a text mixing faces draws in as few batches as it has pages.
+    for (std::size_t q = 0; q < quadPages.size(); ++q)
+        if (runs_.empty() || runs_.back().page != quadPages[q]) {
+            auto known = std::find_if(runs_.begin(), runs_.end(), [&](const PageRun& r) { return r.page == quadPages[q]; });
+            if (known == runs_.end()) runs_.push_back({quadPages[q], 0, 0});
+        }
+    if (runs_.size() > 1) {
+        thread_local std::vector<Vertex> grouped;
+        grouped.clear();
+        for (PageRun& run : runs_) {
+            run.firstQuad = grouped.size() / 4;
+            for (std::size_t q = 0; q < quadPages.size(); ++q)
+                if (quadPages[q] == run.page) grouped.insert(grouped.end(), vertices_.begin() + 4 * q, vertices_.begin() + 4 * q + 4);
+            run.quadCount = grouped.size() / 4 - run.firstQuad;
+        }
+        vertices_.swap(grouped);
+    } else if (!runs_.empty()) {
+        runs_[0].quadCount = quadPages.size();
     }
 }
 
 void TextQuads::Draw(DrawList& list, Vector2 origin, Vector2 right, Vector2 down, Color tint, BlendMode blend) const {
     const Rgba8 t = ToRgba8(tint);
-    if (quads_.empty() || t.a == 0) return;
+    if (vertices_.empty() || t.a == 0) return;
     constexpr float kNear = 1e-3f;
-    if (std::fabs(right.x - 1.f) < kNear && std::fabs(right.y) < kNear && std::fabs(down.x) < kNear &&
-        std::fabs(down.y - 1.f) < kNear) {
-        right = {1.f, 0.f};
-        down = {0.f, 1.f};
-        origin = {std::round(origin.x), std::round(origin.y)};
-    }
-    for (std::size_t begin = 0, end = 0; begin < quads_.size(); begin = end) {
-        const Texture2D* page = quads_[begin].page;
-        for (end = begin + 1; end < quads_.size() && quads_[end].page == page;) ++end;
-        Vertex* out = list.AddQuads(page, end - begin, blend).data();
-        for (std::size_t i = begin; i < end; ++i, out += 4) {
-            const GlyphQuad& q = quads_[i];
-            const Vector2 topLeft = origin + right * q.rect.x + down * q.rect.y;
-            const Vector2 across = right * q.rect.width, downwards = down * q.rect.height;
-            const Rgba8 c{MulByte(q.color.r, t.r), MulByte(q.color.g, t.g), MulByte(q.color.b, t.b), MulByte(q.color.a, t.a)};
-            out[0] = {topLeft, c, {q.uv.xMin(), q.uv.yMin()}};
-            out[1] = {topLeft + across, c, {q.uv.xMax(), q.uv.yMin()}};
-            out[2] = {topLeft + across + downwards, c, {q.uv.xMax(), q.uv.yMax()}};
-            out[3] = {topLeft + downwards, c, {q.uv.xMin(), q.uv.yMax()}};
+    const bool upright = std::fabs(right.x - 1.f) < kNear && std::fabs(right.y) < kNear && std::fabs(down.x) < kNear &&
+                         std::fabs(down.y - 1.f) < kNear;
+    if (upright) origin = {std::round(origin.x), std::round(origin.y)};
+    const bool untinted = t == Rgba8{255, 255, 255, 255};
+    for (const PageRun& run : runs_) {
+        std::span<Vertex> drawn =
+            list.AddQuads(run.page, {vertices_.data() + 4 * run.firstQuad, 4 * run.quadCount}, blend);
+        for (Vertex& v : drawn) {
+            v.position = upright ? origin + v.position : origin + right * v.position.x + down * v.position.y;
+            if (!untinted)
+                v.color = {MulByte(v.color.r, t.r), MulByte(v.color.g, t.g), MulByte(v.color.b, t.b), MulByte(v.color.a, t.a)};
         }
     }
 }

@@ -30,23 +30,15 @@ private:
     std::uint64_t fontGeneration_ = 0;  // 0: nothing cached yet
 };
 
-struct GlyphQuad {
-    Rect rect;  // in the text's pixels from the box's top-left, y down
-    Rect uv;    // in the page
-    const Texture2D* page;
-    Rgba8 color;
-};
-
 class TextQuads {
 public:
     // Lays the text out when it or its settings changed since the last call; true when it did.
     bool Update(std::string_view utf8, const TextSettings& settings);
 
-    // The box in whole pixels (RasterizeText's picture size), and the quads inside it, grouped
-    // by page.
+    // The box in whole pixels (RasterizeText's picture size), and how many glyph quads lie in it.
     Vector2 size() const { return size_; }
-    const std::vector<GlyphQuad>& quads() const { return quads_; }
-    bool empty() const { return quads_.empty(); }
+    std::size_t quadCount() const { return vertices_.size() / 4; }
+    bool empty() const { return vertices_.empty(); }
 
     // Adds the quads to the list: the text's pixel (x, y) goes to origin + x * right + y * down
     // in target pixels. Drawn one to one and upright, the box starts on a whole pixel, so the
@@ -55,12 +47,17 @@ public:
               BlendMode blend = BlendMode::Alpha) const;
 
 private:
+    struct PageRun {
+        const Texture2D* page;
+        std::size_t firstQuad, quadCount;
+    };
     void Build(const TextLayout& layout);
 
     TextKey key_;
     TextLayout layout_;  // kept for its storage
     Vector2 size_;
-    std::vector<GlyphQuad> quads_;
+    std::vector<Vertex> vertices_;  // four a glyph, in the text's pixels, grouped by page
+    std::vector<PageRun> runs_;
 };
 
 // A text's preferred size, measured again only when its text or settings change.

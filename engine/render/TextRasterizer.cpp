@@ -85,13 +85,18 @@ void LayoutText(std::string_view utf8, const TextSettings& settings, TextLayout&
 
     thread_local std::vector<Item> items;  // kept between calls: a layout allocates nothing
     items.clear();
-    for (const TextRun& run : ParseRichText(utf8, settings.color, settings.richText))
-        for (char32_t c : run.text) {
-            if (c == U'\r') continue;
-            GlyphAtlas* atlas = c == U'\n' ? nullptr : faces.For(c);
-            const AtlasGlyph* glyph = atlas ? &atlas->Glyph(c) : nullptr;
-            items.push_back({c, run.color, atlas, glyph, glyph ? static_cast<float>(glyph->advance) : 0.f});
-        }
+    thread_local std::vector<RichChar> chars;
+    DecodeRichText(utf8, settings.color, settings.richText, chars);
+    for (const RichChar& rc : chars) {
+        if (rc.c == U'\r') continue;
+        Item& item = items.emplace_back();
+        item.c = rc.c;
+        item.color = rc.color;
+        const FontLibrary::Chooser::Choice face = rc.c == U'\n' ? FontLibrary::Chooser::Choice{} : faces.For(rc.c);
+        item.atlas = face.atlas;
+        item.glyph = face.glyph;
+        item.advance = item.glyph ? static_cast<float>(item.glyph->advance) : 0.f;
+    }
 
     const GlyphAtlas* lineFace = faces.wanted();
     float lineHeight = static_cast<float>(lineFace ? lineFace->lineSkip() : 0) * settings.lineSpacing;
@@ -123,7 +128,14 @@ void LayoutText(std::string_view utf8, const TextSettings& settings, TextLayout&
             if (!item.atlas) continue;
             // Faces differ in ascent; every glyph sits on the line font's baseline.
             float glyphTop = y + baseline - static_cast<float>(item.atlas->ascent());
-            layout.glyphs.push_back({item.c, item.atlas->font(), x, glyphTop, item.color, item.atlas, item.glyph});
+            PlacedGlyph& placed = layout.glyphs.emplace_back();
+            placed.character = item.c;
+            placed.font = item.atlas->font();
+            placed.x = x;
+            placed.y = glyphTop;
+            placed.color = item.color;
+            placed.atlas = item.atlas;
+            placed.glyph = item.glyph;
             x += item.advance;
         }
     }
@@ -142,8 +154,8 @@ PixelRect PictureBounds(const TextLayout& layout) {
 }
 
 PixelRect InkRect(const PlacedGlyph& placed) {
-    return {static_cast<int>(std::lround(placed.x)) + placed.glyph->offsetX,
-            static_cast<int>(std::lround(placed.y)) + placed.glyph->offsetY, placed.glyph->rect.width,
+    auto round = [](float v) { return static_cast<int>(v < 0.f ? v - 0.5f : v + 0.5f); };  // halves away from 0
+    return {round(placed.x) + placed.glyph->offsetX, round(placed.y) + placed.glyph->offsetY, placed.glyph->rect.width,
             placed.glyph->rect.height};
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -52,8 +53,9 @@ public:
         targetH_ = static_cast<float>(context.targetHeight);
     }
 
-    // World matrix and rectangle come down from the parent, so each object is worked out once.
-    void Visit(Transform& t, const Matrix4x4& parentWorld, Rect parentRect, bool root = false) {
+    // World matrix, rectangle and group alpha come down from the parent, so each object is
+    // worked out once.
+    void Visit(Transform& t, const Matrix4x4& parentWorld, Rect parentRect, float parentAlpha, bool root = false) {
         if (!t.gameObject().activeInHierarchy()) return;
         const UiParts& parts = UiParts::Of(t.gameObject());
         // A nested canvas that sorts itself is drawn by its own overlay.
@@ -61,6 +63,7 @@ public:
         RectTransform* rt = parts.rect;
         const Matrix4x4 world = parentWorld * (rt ? rt->localMatrix() : Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
         const Rect r = rt ? rt->RectInParent(parentRect) : Rect{};
+        const float alpha = parts.groups.empty() ? parentAlpha : CanvasGroup::GroupAlphaAt(parts.groups, parentAlpha);
         bool clipped = false;
         if (rt) {
             for (MaskBase* mask : parts.masks)
@@ -69,9 +72,9 @@ public:
                     clipped = true;
                 }
             for (Graphic* g : parts.graphics)
-                if (!g->IsDestroying() && g->enabled()) Draw(*g, *rt, parts, world, r);
+                if (!g->IsDestroying() && g->enabled()) Draw(*g, *rt, parts, world, r, alpha);
         }
-        for (Transform* child : t.children()) Visit(*child, world, r);
+        for (Transform* child : t.children()) Visit(*child, world, r, alpha);
         if (clipped) list_.PopClipRect();
     }
 
@@ -100,33 +103,43 @@ private:
         list_.AddQuad(texture, corners, sub, color);
     }
 
-    void Draw(Graphic& g, RectTransform& rt, const UiParts& parts, const Matrix4x4& m, const Rect r) {
+    void Draw(Graphic& g, RectTransform& rt, const UiParts& parts, const Matrix4x4& m, const Rect r, float groupAlpha) {
         if (Unmask* hole = parts.unmask; hole && hole->enabled() && !hole->showUnmaskGraphic) return;
         for (MaskBase* m : parts.masks)
             if (auto* mask = dynamic_cast<Mask*>(m); mask && mask->enabled() && !mask->showMaskGraphic) return;
-        Color color = g.drawColor();
+        Color color = g.drawColor(groupAlpha);
         if (color.a <= 0.f) return;
-        if (auto* image = dynamic_cast<Image*>(&g)) {
+        switch (g.kind()) {
+        case GraphicKind::Image: {
+            auto& image = static_cast<Image&>(g);
             if (Unmask* hole = HoleUnder(rt)) {
-                DrawWithHole(*image, m, r, *hole, color);
+                DrawWithHole(image, m, r, *hole, color);
                 return;
             }
-            DrawImage(*image, m, r, color);
-        } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
-            Rect uv = raw->uvRect;  // y from the bottom; the draw list's v runs from the top
-            LocalQuad(m, r, raw->texture.get(), {uv.x, 1.f - uv.y - uv.height, uv.width, uv.height}, {0, 0, 1, 1}, color);
-        } else if (auto* text = dynamic_cast<Text*>(&g)) {
-            DrawText(*text, m, {g.tint().r, g.tint().g, g.tint().b, color.a});
+            DrawImage(image, m, r, color);
+            return;
+        }
+        case GraphicKind::RawImage: {
+            const auto& raw = static_cast<const RawImage&>(g);
+            Rect uv = raw.uvRect;  // y from the bottom; the draw list's v runs from the top
+            LocalQuad(m, r, raw.texture.get(), {uv.x, 1.f - uv.y - uv.height, uv.width, uv.height}, {0, 0, 1, 1}, color);
+            return;
+        }
+        case GraphicKind::Text:
+            DrawText(static_cast<const Text&>(g), m, r, {g.tint().r, g.tint().g, g.tint().b, color.a});
+            return;
+        case GraphicKind::Other:
+            return;
         }
     }
 
     // The text's glyphs at its on-screen size (one text pixel per target pixel when the canvas
     // is not stretched), the glyph colours tinted.
-    void DrawText(const Text& text, const Matrix4x4& m, Color tint) {
+    void DrawText(const Text& text, const Matrix4x4& m, const Rect r, Color tint) {
         const float scale = std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_;
         if (scale <= 1e-6f) return;
         Rect area;
-        const render::TextQuads& glyphs = text.Glyphs(scale, area);
+        const render::TextQuads& glyphs = text.Glyphs(r, scale, area);
         if (glyphs.empty() || area.width <= 0.f || area.height <= 0.f) return;
         const float unit = 1.f / scale;  // a text pixel in local units
         const Vector2 origin = ToTarget(m.MultiplyPoint({area.xMin(), area.yMax(), 0}));
@@ -341,7 +354,8 @@ void DrawCanvas(Canvas& canvas, render::DrawList& list, const OverlayContext& co
     Transform& root = canvas.transform();
     Transform* parent = root.parent();
     auto* parentRect = parent ? UiParts::Of(parent->gameObject()).rect : nullptr;
-    painter.Visit(root, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect ? parentRect->rect() : Rect{}, true);
+    painter.Visit(root, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect ? parentRect->rect() : Rect{},
+                  parent ? CanvasGroup::GroupAlpha(*parent) : 1.f, true);
 }
 
 }  // namespace engine::ui

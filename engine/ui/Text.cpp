@@ -31,8 +31,7 @@ float Text::preferredHeight() const {
     return height_.Get(text_, s).y;
 }
 
-const render::TextQuads& Text::Glyphs(float scale, Rect& area) const {
-    const Rect r = rectTransform().rect();
+const render::TextQuads& Text::Glyphs(const Rect r, float scale, Rect& area) const {
     render::TextSettings s = Settings({std::ceil(r.width * scale), std::ceil(r.height * scale)}, scale);
     // Text that may run past the rectangle gets a box large enough to hold it.
     s.growWidth = horizontalOverflow == HorizontalWrapMode::Overflow;

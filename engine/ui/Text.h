@@ -19,6 +19,7 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic, public ILayoutElement {
 public:
+    Text() : Graphic(GraphicKind::Text) {}
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1.f;
@@ -38,10 +39,10 @@ public:
 
     // The layout's settings for a box of this many pixels at `scale` pixels per unit.
     render::TextSettings Settings(Vector2 boxPixels, float scale) const;
-    // The glyph quads of the text drawn at `scale` pixels per canvas unit. `area` is where
-    // their box goes in local units: the rectangle, grown past its edges on an axis that
-    // overflows, by the alignment. Good until the next call.
-    const render::TextQuads& Glyphs(float scale, Rect& area) const;
+    // The glyph quads of the text drawn in `rect` (its rectangle, local units) at `scale`
+    // pixels per unit. `area` is where their box goes in local units: the rectangle, grown past
+    // its edges on an axis that overflows, by the alignment. Good until the next call.
+    const render::TextQuads& Glyphs(Rect rect, float scale, Rect& area) const;
 
 private:
     std::string text_;
