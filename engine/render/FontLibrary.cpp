@@ -102,9 +102,7 @@ TTF_Font* FontLibrary::FaceFor(char32_t c, FontFace wanted, int pixelSize) {
 FontLibrary::Chooser::Chooser(FontLibrary& fonts, FontFace wanted, int pixelSize)
     : fonts_(fonts), pixelSize_(pixelSize), wanted_(fonts.Atlas(wanted, pixelSize)) {}
 
-FontLibrary::Chooser::Choice FontLibrary::Chooser::For(char32_t c) {
-    if (wanted_)
-        if (const AtlasGlyph* glyph = wanted_->ProvidedGlyph(c)) return {wanted_, glyph};
+FontLibrary::Chooser::Choice FontLibrary::Chooser::Fallback(char32_t c) {
     if (!japaneseOpened_) {
         japanese_ = fonts_.Atlas(FontFace::Japanese, pixelSize_);
         japaneseOpened_ = true;

@@ -49,10 +49,16 @@ public:
             GlyphAtlas* atlas;  // null when no font exists at all
             const AtlasGlyph* glyph;
         };
-        Choice For(char32_t c);
+        Choice For(char32_t c) {
+            if (wanted_)
+                if (const AtlasGlyph* glyph = wanted_->ProvidedGlyph(c)) return {wanted_, glyph};
+            return Fallback(c);
+        }
         GlyphAtlas* wanted() const { return wanted_; }
 
     private:
+        Choice Fallback(char32_t c);
+
         FontLibrary& fonts_;
         int pixelSize_;
         GlyphAtlas* wanted_;

@@ -50,8 +50,13 @@ public:
 
     // Whether the face has its own glyph for the character (remembered).
     bool Provides(char32_t c);
-    // The glyph (as Glyph) when the face has its own for the character, else null.
-    const AtlasGlyph* ProvidedGlyph(char32_t c);
+    // The glyph (as Glyph) when the face has its own for the character, else null. Inline for
+    // the common case, a Latin character met before: layouts ask for every character.
+    const AtlasGlyph* ProvidedGlyph(char32_t c) {
+        if (c < ascii_.size() && ascii_[c].providedKnown && (ascii_[c].rendered || !ascii_[c].provided))
+            return ascii_[c].provided ? &ascii_[c].glyph : nullptr;
+        return FirstProvidedGlyph(c);
+    }
     // The glyph, rendered into a page on first use (the face's missing-glyph box for a
     // character it lacks). The reference stays valid while the atlas lives.
     const AtlasGlyph& Glyph(char32_t c);
@@ -70,6 +75,7 @@ private:
         int y, height, x;
     };
     Slot& SlotFor(char32_t c);
+    const AtlasGlyph* FirstProvidedGlyph(char32_t c);
     bool Provides(Slot& slot, char32_t c);
     const AtlasGlyph& Glyph(Slot& slot, char32_t c);
     void Render(char32_t c, AtlasGlyph& glyph);

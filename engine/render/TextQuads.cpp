@@ -28,15 +28,17 @@ bool TextQuads::Update(std::string_view utf8, const TextSettings& settings) {
 }
 
 void TextQuads::Build(const TextLayout& layout) {
-    vertices_.clear();
     runs_.clear();
     const PixelRect bounds = PictureBounds(layout);
     size_ = {static_cast<float>(bounds.width), static_cast<float>(bounds.height)};
+    // The storage only grows and is written field by field: a whole vertex built elsewhere and
+    // copied in stalls the processor's store buffer, which doubled the cost of a layout.
+    if (vertices_.size() < 4 * layout.glyphs.size()) vertices_.resize(4 * layout.glyphs.size());
     thread_local std::vector<const Texture2D*> quadPages;  // the page of each quad
     quadPages.clear();
     Color lastColor = Color::clear();
     Rgba8 lastBytes{};
-    vertices_.reserve(4 * layout.glyphs.size());
+    Vertex* v = vertices_.data();
     for (const PlacedGlyph& placed : layout.glyphs) {
         if (!placed.glyph || placed.glyph->page < 0) continue;
         const PixelRect ink = InkRect(placed);
@@ -55,38 +57,37 @@ void TextQuads::Build(const TextLayout& layout) {
             lastColor = c, lastBytes = ToRgba8(c);
         const float x0 = static_cast<float>(drawn.x), y0 = static_cast<float>(drawn.y);
         const float x1 = x0 + static_cast<float>(drawn.width), y1 = y0 + static_cast<float>(drawn.height);
-        // Built in place: whole temporaries copied in stall the store buffer, twice as slow.
-        vertices_.emplace_back(Vector2{x0, y0}, lastBytes, Vector2{uv.xMin(), uv.yMin()});
-        vertices_.emplace_back(Vector2{x1, y0}, lastBytes, Vector2{uv.xMax(), uv.yMin()});
-        vertices_.emplace_back(Vector2{x1, y1}, lastBytes, Vector2{uv.xMax(), uv.yMax()});
-        vertices_.emplace_back(Vector2{x0, y1}, lastBytes, Vector2{uv.xMin(), uv.yMax()});
+        v[0].position.x = x0, v[0].position.y = y0, v[0].uv.x = uv.xMin(), v[0].uv.y = uv.yMin();
+        v[1].position.x = x1, v[1].position.y = y0, v[1].uv.x = uv.xMax(), v[1].uv.y = uv.yMin();
+        v[2].position.x = x1, v[2].position.y = y1, v[2].uv.x = uv.xMax(), v[2].uv.y = uv.yMax();
+        v[3].position.x = x0, v[3].position.y = y1, v[3].uv.x = uv.xMin(), v[3].uv.y = uv.yMax();
+        v[0].color = v[1].color = v[2].color = v[3].color = lastBytes;
+        v += 4;
         quadPages.push_back(&page);
     }
+    vertexCount_ = static_cast<std::size_t>(v - vertices_.data());
     // Quads of one page follow each other (pages in the order the text first uses them), so
     // a text mixing faces draws in as few batches as it has pages.
-    for (std::size_t q = 0; q < quadPages.size(); ++q)
-        if (runs_.empty() || runs_.back().page != quadPages[q]) {
-            auto known = std::find_if(runs_.begin(), runs_.end(), [&](const PageRun& r) { return r.page == quadPages[q]; });
-            if (known == runs_.end()) runs_.push_back({quadPages[q], 0, 0});
-        }
+    for (const Texture2D* page : quadPages)
+        if (std::none_of(runs_.begin(), runs_.end(), [page](const PageRun& r) { return r.page == page; }))
+            runs_.push_back({page, 0, 0});
+    if (runs_.size() == 1) runs_[0].quadCount = quadPages.size();
     if (runs_.size() > 1) {
-        thread_local std::vector<Vertex> grouped;
-        grouped.clear();
+        thread_local std::vector<Vertex> unsorted;
+        unsorted.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount_));
+        Vertex* out = vertices_.data();
         for (PageRun& run : runs_) {
-            run.firstQuad = grouped.size() / 4;
+            run.firstQuad = static_cast<std::size_t>(out - vertices_.data()) / 4;
             for (std::size_t q = 0; q < quadPages.size(); ++q)
-                if (quadPages[q] == run.page) grouped.insert(grouped.end(), vertices_.begin() + 4 * q, vertices_.begin() + 4 * q + 4);
-            run.quadCount = grouped.size() / 4 - run.firstQuad;
+                if (quadPages[q] == run.page) out = std::copy_n(unsorted.data() + 4 * q, 4, out);
+            run.quadCount = static_cast<std::size_t>(out - vertices_.data()) / 4 - run.firstQuad;
         }
-        vertices_.swap(grouped);
-    } else if (!runs_.empty()) {
-        runs_[0].quadCount = quadPages.size();
     }
 }
 
 void TextQuads::Draw(DrawList& list, Vector2 origin, Vector2 right, Vector2 down, Color tint, BlendMode blend) const {
     const Rgba8 t = ToRgba8(tint);
-    if (vertices_.empty() || t.a == 0) return;
+    if (vertexCount_ == 0 || t.a == 0) return;
     constexpr float kNear = 1e-3f;
     const bool upright = std::fabs(right.x - 1.f) < kNear && std::fabs(right.y) < kNear && std::fabs(down.x) < kNear &&
                          std::fabs(down.y - 1.f) < kNear;

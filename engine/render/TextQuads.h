@@ -37,8 +37,8 @@ public:
 
     // The box in whole pixels (RasterizeText's picture size), and how many glyph quads lie in it.
     Vector2 size() const { return size_; }
-    std::size_t quadCount() const { return vertices_.size() / 4; }
-    bool empty() const { return vertices_.empty(); }
+    std::size_t quadCount() const { return vertexCount_ / 4; }
+    bool empty() const { return vertexCount_ == 0; }
 
     // Adds the quads to the list: the text's pixel (x, y) goes to origin + x * right + y * down
     // in target pixels. Drawn one to one and upright, the box starts on a whole pixel, so the
@@ -57,6 +57,7 @@ private:
     TextLayout layout_;  // kept for its storage
     Vector2 size_;
     std::vector<Vertex> vertices_;  // four a glyph, in the text's pixels, grouped by page
+    std::size_t vertexCount_ = 0;   // in use; the storage beyond is kept for longer texts
     std::vector<PageRun> runs_;
 };
 
