@@ -38,6 +38,7 @@ void FontLibrary::CloseAll() {
         for (auto& atlas : opened_) TTF_CloseFont(atlas->font());
     opened_.clear();
     atlases_.clear();
+    pages_ = std::make_unique<GlyphPages>();
     ++generation_;
 }
 
@@ -75,7 +76,7 @@ GlyphAtlas* FontLibrary::Atlas(FontFace face, int pixelSize) {
     std::filesystem::path file = FileFor(face);
     if (!file.empty()) {
         if (TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize))
-            atlas = opened_.emplace_back(std::make_unique<GlyphAtlas>(font, pixelSize)).get();
+            atlas = opened_.emplace_back(std::make_unique<GlyphAtlas>(font, pixelSize, *pages_)).get();
         else
             Log::Error("Fonts: cannot open " + file.string() + ": " + TTF_GetError());
     }

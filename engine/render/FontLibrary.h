@@ -1,6 +1,7 @@
 // The fonts texts are drawn with: DejaVu Sans (regular and bold) for Latin, IPA Gothic for kana,
 // kanji and full-width forms, found under /usr/share/fonts (or the folders set here). Opened
-// faces are kept per pixel size, each with the glyph atlas its glyphs are rendered into.
+// faces are kept per pixel size, each with the glyph atlas its glyphs are rendered into (all
+// atlases share one set of glyph pages).
 // Without any font file the texts draw nothing and one error is logged.
 #pragma once
 
@@ -39,6 +40,7 @@ public:
     bool HasGlyph(FontFace face, char32_t c);
     // Moves on whenever faces and atlases are dropped: glyphs laid out before are gone.
     std::uint64_t generation() const { return generation_; }
+    const GlyphPages& pages() const { return *pages_; }
 
     // Picks the atlas for each character of one text (as FaceFor does), opening the Japanese
     // face only when a character needs it.
@@ -75,6 +77,7 @@ private:
     std::map<FontFace, std::filesystem::path> files_;
     std::map<std::pair<FontFace, int>, GlyphAtlas*> atlases_;  // null: no file for the face
     std::vector<std::unique_ptr<GlyphAtlas>> opened_;
+    std::unique_ptr<GlyphPages> pages_ = std::make_unique<GlyphPages>();
     std::uint64_t generation_ = 1;
     bool reportedMissing_ = false;
 };

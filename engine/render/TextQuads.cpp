@@ -40,11 +40,11 @@ void TextQuads::Build(const TextLayout& layout) {
     Rgba8 lastBytes{};
     Vertex* v = vertices_.data();
     for (const PlacedGlyph& placed : layout.glyphs) {
-        if (!placed.glyph || placed.glyph->page < 0) continue;
+        if (!placed.glyph || !placed.glyph->page) continue;
         const PixelRect ink = InkRect(placed);
         const PixelRect drawn = Intersect(ink, bounds);
         if (drawn.width <= 0 || drawn.height <= 0) continue;
-        const Texture2D& page = placed.atlas->page(placed.glyph->page);
+        const Texture2D& page = *placed.glyph->page;
         Rect uv = placed.glyph->uv;
         if (!(drawn == ink)) {  // cut by the box's edge
             const float side = static_cast<float>(page.width());

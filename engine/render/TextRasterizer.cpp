@@ -164,8 +164,8 @@ Image RasterizeText(std::string_view utf8, const TextSettings& settings) {
     const PixelRect bounds = PictureBounds(layout);
     Image image(bounds.width, bounds.height);
     for (const PlacedGlyph& placed : layout.glyphs) {
-        if (placed.glyph->page < 0) continue;
-        const Image& page = placed.atlas->page(placed.glyph->page).pixels();
+        if (!placed.glyph->page) continue;
+        const Image& page = placed.glyph->page->pixels();
         const PixelRect ink = InkRect(placed);
         const PixelRect drawn = Intersect(ink, bounds);
         const Rgba8 color = ToRgba8(placed.color);

@@ -1,5 +1,5 @@
 // Glyph atlases: each glyph kept as SDL_ttf draws it, shared by every text of its face and
-// size, and pages that fill up followed by new ones while placed glyphs stay where they are.
+// size, and glyph pages that fill up followed by new ones while placed glyphs stay put.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -25,8 +25,8 @@ TEST(GlyphAtlas, KeepsEachGlyphAsSdlTtfDrawsIt) {
         GlyphAtlas* atlas = fonts.Atlas(fonts.HasGlyph(FontFace::Regular, c) ? FontFace::Regular : FontFace::Japanese, 30);
         ASSERT_NE(atlas, nullptr);
         const AtlasGlyph& glyph = atlas->Glyph(c);
-        ASSERT_GE(glyph.page, 0) << static_cast<int>(c);
-        const Image& page = atlas->page(glyph.page).pixels();
+        ASSERT_NE(glyph.page, nullptr) << static_cast<int>(c);
+        const Image& page = glyph.page->pixels();
 
         SDL_Surface* drawn = TTF_RenderGlyph32_Blended(atlas->font(), static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
         ASSERT_NE(drawn, nullptr);
@@ -57,16 +57,17 @@ TEST(GlyphAtlas, TextsOfOneFaceAndSizeShareItsGlyphs) {
     first.Update("Pop", Settings(37));
     const int glyphs = atlas->glyphCount();
     EXPECT_LE(glyphs - before, 3) << "P, o and p, unless an earlier text drew them";
-    const std::uint64_t version = atlas->page(0).version();
+    const Texture2D* page = atlas->Glyph(U'P').page;
+    const std::uint64_t version = page->version();
 
     second.Update("pop Pop", Settings(37));
     EXPECT_EQ(atlas->glyphCount(), glyphs) << "the second text needs no glyph of its own";
-    EXPECT_EQ(atlas->page(0).version(), version) << "nothing new to upload";
+    EXPECT_EQ(page->version(), version) << "nothing new to upload";
     DrawList list;
     first.Draw(list, {0, 0}, {1, 0}, {0, 1}, Color::white());
     second.Draw(list, {0, 50}, {1, 0}, {0, 1}, Color::white());
     ASSERT_EQ(list.commands().size(), 1u) << "both texts in one batch from one page";
-    EXPECT_EQ(list.commands()[0].texture, &atlas->page(0));
+    EXPECT_EQ(list.commands()[0].texture, page);
     EXPECT_EQ(list.commands()[0].indexCount, 6u * 9u);  // nine glyphs with ink
 
     // Another size or style is another atlas.
@@ -75,18 +76,27 @@ TEST(GlyphAtlas, TextsOfOneFaceAndSizeShareItsGlyphs) {
     EXPECT_EQ(fonts.Atlas(FontFace::Regular, 37), atlas);
 }
 
+TEST(GlyphAtlas, FacesAndSizesShareThePages) {
+    FontLibrary& fonts = FontLibrary::Instance();
+    const Texture2D* latin = fonts.Atlas(FontFace::Regular, 19)->Glyph(U'Q').page;
+    const Texture2D* japanese = fonts.Atlas(FontFace::Japanese, 19)->Glyph(U'ポ').page;
+    const Texture2D* larger = fonts.Atlas(FontFace::Regular, 23)->Glyph(U'Q').page;
+    EXPECT_EQ(latin, japanese);
+    EXPECT_EQ(latin, larger);
+}
+
 TEST(GlyphAtlas, FullPagesAreFollowedByLargerOnesAndPlacedGlyphsStay) {
-    GlyphAtlas* atlas = FontLibrary::Instance().Atlas(FontFace::Japanese, 48);
+    FontLibrary& fonts = FontLibrary::Instance();
+    GlyphAtlas* atlas = fonts.Atlas(FontFace::Japanese, 48);
     ASSERT_NE(atlas, nullptr);
     const AtlasGlyph first = atlas->Glyph(U'一');
-    ASSERT_EQ(first.page, 0);
-    const int firstSide = atlas->page(0).width();
-    EXPECT_EQ(firstSide, 512) << "a first page sized for about a hundred glyphs of 48 pixels";
-    for (char32_t c = U'一'; atlas->pageCount() < 3 && c < U'一' + 3000; ++c) atlas->Glyph(c);
-    ASSERT_EQ(atlas->pageCount(), 3);
-    EXPECT_EQ(atlas->page(0).width(), firstSide) << "a page never changes size";
-    EXPECT_EQ(atlas->page(1).width(), GlyphAtlas::kLargestPage);
-    EXPECT_EQ(atlas->page(2).width(), GlyphAtlas::kLargestPage);
+    ASSERT_NE(first.page, nullptr);
+    const GlyphPages& pages = fonts.pages();
+    const int opened = pages.pageCount();
+    for (char32_t c = U'一'; pages.pageCount() < opened + 2 && c < U'一' + 3000; ++c) atlas->Glyph(c);
+    ASSERT_EQ(pages.pageCount(), opened + 2);
+    EXPECT_EQ(pages.page(0).width(), GlyphPages::kFirstPage) << "a page never changes size";
+    for (int i = 1; i < pages.pageCount(); ++i) EXPECT_EQ(pages.page(i).width(), GlyphPages::kLargestPage);
     const AtlasGlyph& again = atlas->Glyph(U'一');
     EXPECT_EQ(again.page, first.page);
     EXPECT_EQ(again.rect, first.rect);
