@@ -28,7 +28,7 @@ bool GlyphAtlas::Provides(Slot& slot, char32_t c) {
 
 bool GlyphAtlas::Provides(char32_t c) { return Provides(SlotFor(c), c); }
 
-const AtlasGlyph* GlyphAtlas::FirstProvidedGlyph(char32_t c) {
+const AtlasGlyph* GlyphAtlas::LookUpProvidedGlyph(char32_t c) {
     Slot& slot = SlotFor(c);
     return Provides(slot, c) ? &Glyph(slot, c) : nullptr;
 }

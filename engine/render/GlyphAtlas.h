@@ -45,7 +45,7 @@ public:
     const AtlasGlyph* ProvidedGlyph(char32_t c) {
         if (c < ascii_.size() && ascii_[c].providedKnown && (ascii_[c].rendered || !ascii_[c].provided))
             return ascii_[c].provided ? &ascii_[c].glyph : nullptr;
-        return FirstProvidedGlyph(c);
+        return LookUpProvidedGlyph(c);
     }
     // The glyph, rendered into a page on first use (the face's missing-glyph box for a
     // character it lacks). The reference stays valid while the atlas lives.
@@ -60,7 +60,7 @@ private:
         AtlasGlyph glyph;
     };
     Slot& SlotFor(char32_t c);
-    const AtlasGlyph* FirstProvidedGlyph(char32_t c);
+    const AtlasGlyph* LookUpProvidedGlyph(char32_t c);
     bool Provides(Slot& slot, char32_t c);
     const AtlasGlyph& Glyph(Slot& slot, char32_t c);
     void Render(char32_t c, AtlasGlyph& glyph);

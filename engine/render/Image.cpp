@@ -39,7 +39,7 @@ void Image::DrawImage(const Image& source, int x, int y, Color tint) {
     for (int sy = y0; sy < y1; ++sy)
         for (int sx = x0; sx < x1; ++sx) {
             Rgba8 p = source.at(sx, sy);
-            if (!untinted) p = {MulByte(p.r, t.r), MulByte(p.g, t.g), MulByte(p.b, t.b), MulByte(p.a, t.a)};
+            if (!untinted) p = Modulate(p, t);
             BlendOver(at(x + sx, y + sy), p);
         }
 }

@@ -27,6 +27,11 @@ constexpr std::uint8_t MulByte(int a, int b) {
     return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
 }
 
+// Every channel times the matching channel of the tint.
+constexpr Rgba8 Modulate(Rgba8 p, Rgba8 tint) {
+    return {MulByte(p.r, tint.r), MulByte(p.g, tint.g), MulByte(p.b, tint.b), MulByte(p.a, tint.a)};
+}
+
 // Straight-alpha "over" in whole numbers: `src` (its alpha already scaled by any coverage) laid
 // over `dst`. A still-transparent destination just takes the source.
 inline void BlendOver(Rgba8& dst, Rgba8 src) {

@@ -98,8 +98,7 @@ void TextQuads::Draw(DrawList& list, Vector2 origin, Vector2 right, Vector2 down
             list.AddQuads(run.page, {vertices_.data() + 4 * run.firstQuad, 4 * run.quadCount}, blend);
         for (Vertex& v : drawn) {
             v.position = upright ? origin + v.position : origin + right * v.position.x + down * v.position.y;
-            if (!untinted)
-                v.color = {MulByte(v.color.r, t.r), MulByte(v.color.g, t.g), MulByte(v.color.b, t.b), MulByte(v.color.a, t.a)};
+            if (!untinted) v.color = Modulate(v.color, t);
         }
     }
 }
