@@ -1,14 +1,16 @@
-// Everything the game registers before its first scene: the shell's scenes, the persistent
-// root object and the start-up hook.
+// Everything the game registers before its first scene: the shell's, the shop's and the field's
+// scenes and templates, the persistent root object and the start-up hook.
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "field/scenes/FieldScenes.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/templates/DontDestroyObject.h"
 #include "shell/templates/TutorialMaskTemplate.h"
+#include "shop/scenes/ShopScenes.h"
 
 namespace popshop {
 
@@ -22,7 +24,7 @@ void RegisterGame() {
     }
 
     SceneManager::RegisterScene(ToString(GameScenes::Title), BuildTitleScene);
-    for (GameScenes screen : {GameScenes::Main, GameScenes::CornField, GameScenes::shopping, GameScenes::marketing,
+    for (GameScenes screen : {GameScenes::Main, GameScenes::shopping, GameScenes::marketing,
                               GameScenes::ProductManagement, GameScenes::MiniGame})
         SceneManager::RegisterScene(ToString(screen),
                                     [screen](engine::Scene& scene) { BuildMainScreenFrame(scene, screen); });
@@ -33,6 +35,8 @@ void RegisterGame() {
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
     SceneManager::RegisterScene(ToString(GameScenes::MiniGameNotReleased), BuildMiniGameNotReleasedScene);
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
+    RegisterShopScenes();
+    RegisterFieldScenes();
 
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();

@@ -1,6 +1,7 @@
 // Builders for canvases, rectangles, pictures, labels and buttons.
 #include "shell/scenes/ShellUi.h"
 
+#include "core/ColorExtensions.h"
 #include "shell/LocalizedText.h"
 
 #include <cstdlib>
@@ -12,11 +13,7 @@
 
 namespace popshop::ui {
 
-engine::Color Hex(const char* rrggbb, float alpha) {
-    const long v = std::strtol(rrggbb + (rrggbb[0] == '#' ? 1 : 0), nullptr, 16);
-    return engine::Color(static_cast<float>((v >> 16) & 0xff) / 255.f, static_cast<float>((v >> 8) & 0xff) / 255.f,
-                         static_cast<float>(v & 0xff) / 255.f, alpha);
-}
+engine::Color Hex(const char* rrggbb, float alpha) { return ColorExtensions::FromColorCode(rrggbb, alpha); }
 
 engine::ui::RectTransform& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
     auto& object = scene.CreateObject(name);
