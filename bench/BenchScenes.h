@@ -150,8 +150,9 @@ public:
     void OnTriggerStay2D(engine::Collider2D&) override { ++stays; }
 };
 
-// `pieces` corn pieces in rows of 20 inside a walled pan, with a trigger area over them.
-inline void BuildCornPan(int pieces) {
+// `pieces` corn pieces in rows of 20 inside a walled pan, with a trigger area over them; by
+// default they never sleep, so every step moves them all.
+inline void BuildCornPan(int pieces, engine::RigidbodySleepMode2D sleep = engine::RigidbodySleepMode2D::NeverSleep) {
     using namespace engine;
     auto& pan = GameObject::Create("pan");
     pan.AddComponent<EdgeCollider2D>().SetPoints({{-4.f, 6.f}, {-4.f, -2.f}, {4.f, -2.f}, {4.f, 6.f}});
@@ -164,7 +165,7 @@ inline void BuildCornPan(int pieces) {
         auto& corn = GameObject::Create("corn");
         corn.transform().SetPosition(Vector3(-3.5f + 0.35f * float(i % 20), -1.5f + 0.35f * float(i / 20), 0.f));
         corn.AddComponent<CircleCollider2D>().SetRadius(0.15f);
-        corn.AddComponent<Rigidbody2D>().SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        corn.AddComponent<Rigidbody2D>().SetSleepMode(sleep);
     }
 }
 

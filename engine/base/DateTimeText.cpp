@@ -218,7 +218,7 @@ std::string DateTime::ToXmlString() const {
 
 std::optional<DateTime> DateTime::FromXmlString(std::string_view text) {
     Reader r{text};
-    int year, month, day, hour, minute, second;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!r.Number(4, 4, year) || !r.Take('-') || !r.Number(2, 2, month) || !r.Take('-') ||
         !r.Number(2, 2, day) || !r.Take('T') || !r.Number(2, 2, hour) || !r.Take(':') ||
         !r.Number(2, 2, minute) || !r.Take(':') || !r.Number(2, 2, second))
@@ -250,7 +250,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (auto xml = FromXmlString(text)) return xml;
     // M/d/yyyy[ h:mm[:ss][ AM|PM]]
     Reader r{text};
-    int month, day, year, hour = 0, minute = 0, second = 0;
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
     if (!r.Number(1, 2, month) || !r.Take('/') || !r.Number(1, 2, day) || !r.Take('/') ||
         !r.Number(4, 4, year))
         return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -72,14 +73,16 @@ RenderSystem::~RenderSystem() {
 RenderSystem* RenderSystem::Current() { return State().current; }
 
 void RenderSystem::RenderFrame() {
+    const bool rasterize = !onDemand_ || rasterizeAsked_;
+    rasterizeAsked_ = false;
     backend_.BeginFrame();
-    backend_.Clear(Color::black());
+    if (rasterize) backend_.Clear(Color::black());
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
     });
-    for (Camera* camera : cameras) DrawCameraInto(*camera, camera->targetTexture != nullptr);
+    for (Camera* camera : cameras) DrawCameraInto(*camera, camera->targetTexture != nullptr, rasterize);
 
     int w = backend_.frameWidth(), h = backend_.frameHeight();
     list_.Clear();
@@ -87,16 +90,22 @@ void RenderSystem::RenderFrame() {
     Shared& shared = State();
     list_.Append(shared.queued);
     if (shared.tint.a > 0.f) list_.AddSolidRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, shared.tint);
-    backend_.Draw(list_);
+    if (rasterize) {
+        backend_.Draw(list_);
+        backend_.Present();
+        ++framesRasterized_;
+    }
     shared.queued.Clear();
     shared.queuedTextures.clear();
-    backend_.Present();
+    lastRasterized_ = rasterize;
     ++framesRendered_;
 }
 
-void RenderSystem::RenderCamera(Camera& camera) { DrawCameraInto(camera, camera.targetTexture != nullptr); }
+void RenderSystem::RenderCamera(Camera& camera) { DrawCameraInto(camera, camera.targetTexture != nullptr, true); }
 
-void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
+void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget, bool rasterize) {
+    // Without a picture to draw (on demand, not asked for) the frame's cameras only collect.
+    rasterize = rasterize || intoTarget;
     RenderTexturePtr target = camera.targetTexture;  // held: a renderer may swap it meanwhile
     if (intoTarget) backend_.BeginTarget(*target->texture());
     Vector2 size = camera.targetSize();
@@ -104,7 +113,7 @@ void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
     // Viewport in target pixels with y down.
     render::PixelRect viewport = render::ToPixelRect({r.x, size.y - r.yMax(), r.width, r.height});
     if (viewport.width > 0 && viewport.height > 0) {
-        if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
+        if (rasterize && (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox)) {
             bool whole = viewport == render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
             backend_.Clear(camera.backgroundColor, whole ? std::nullopt : std::optional(viewport));
         }
@@ -118,6 +127,7 @@ void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
         if (camera.orthographicSize > 0.f) CollectRenderers(camera.cullingMask, context);
         DrawOverlays(list_, {static_cast<int>(size.x), static_cast<int>(size.y), &camera, viewport}, &camera);
         if (clip) list_.PopClipRect();
+        if (!rasterize) return;
         backend_.Draw(list_);
         if (camera.outline.layerMask && camera.outline.width > 0.f && camera.orthographicSize > 0.f && !intoTarget)
             DrawOutline(camera, context);
@@ -176,7 +186,11 @@ void RenderSystem::DrawOutline(Camera& camera, RenderContext& context) {
     backend_.Draw(outlineList_);
 }
 
-render::Image RenderSystem::CaptureFrame() { return backend_.ReadPixels(); }
+render::Image RenderSystem::CaptureFrame() {
+    if (onDemand_ && !lastRasterized_)
+        throw std::logic_error("the frame to capture was not drawn: ask for it with RasterizeNextFrame before its Render phase");
+    return backend_.ReadPixels();
+}
 
 OverlayId RenderSystem::AddOverlay(int sortOrder, OverlayDraw draw, Handle<Camera> camera) {
     Shared& shared = State();

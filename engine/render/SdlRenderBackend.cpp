@@ -362,6 +362,16 @@ void SdlRenderBackend::Apply(WindowEvent event) {
     }
 }
 
+bool SdlRenderBackend::shownOnScreen(std::string* videoDriver) const {
+    if (!window_) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (videoDriver) *videoDriver = name;
+    for (const char* windowless : {"offscreen", "dummy", "evdev"})
+        if (name == windowless) return false;
+    return true;
+}
+
 void SdlRenderBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

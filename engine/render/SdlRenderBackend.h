@@ -54,6 +54,9 @@ public:
     void Present() override;
 
     bool windowed() const { return window_ != nullptr; }
+    // A window someone can see: false under SDL's video drivers without a display (offscreen,
+    // dummy), which take windows and show them nowhere. The name of the driver, when asked.
+    bool shownOnScreen(std::string* videoDriver = nullptr) const;
     // Window events: close asks the app to quit, minimise/restore pauses and resumes it (reaching
     // OnApplicationPause), focus changes reach OnApplicationFocus, a new window size is the
     // desktop host's screen size. Every event (these included) is

@@ -37,18 +37,18 @@ void InputField::Append(const std::string& typed) {
         std::swap(next, text_);
         if (ok) next += c;
     }
-    if (next != text_) Set(std::move(next), true);
+    if (next != text_) Set(next, true);
 }
 
-void InputField::Set(std::string text, bool notify) {
+void InputField::Set(const std::string& text, bool notify) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_ = text;
     Show();
     if (notify) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetText(std::string text) { Set(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Set(std::move(text), false); }
+void InputField::SetText(std::string text) { Set(text, true); }
+void InputField::SetTextWithoutNotify(std::string text) { Set(text, false); }
 
 void InputField::Show() {
     if (Text* t = textComponent.get()) t->SetText(text_);

@@ -46,7 +46,7 @@ private:
     bool Accepts(char c) const;
     void Append(const std::string& typed);
     void Show();
-    void Set(std::string text, bool notify);
+    void Set(const std::string& text, bool notify);
 
     std::string text_;
     std::string original_;
