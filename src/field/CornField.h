@@ -90,6 +90,14 @@ public:
 
     bool IsFertilizing() const { return isFertilizing_.Value(); }
     int CornSeedTotal() const { return cornSeedTotal_; }
+    // What the machine's finished runs amount to once it has been quiet: corn seed and pieces.
+    struct Delivery {
+        int amount = 0;
+        std::vector<engine::Handle<engine::Collider2D>> colliders;
+    };
+    // The collect step: up to 100 pieces fly to the counter, the rest vanish in small batches.
+    void Collect(const Delivery& delivery);
+
     // The badge rule: the cheapest next step of the lines and the machine.
     static int CheapestUpgrade(const FieldUpgradeRows::Rows& rows, const std::vector<PlantLineType>& sceneLines);
 
@@ -99,10 +107,6 @@ protected:
 
 private:
     using Rows = FieldUpgradeRows::Rows;
-    struct Delivery {
-        int amount = 0;
-        std::vector<engine::Handle<engine::Collider2D>> colliders;
-    };
 
     PlantLine* SceneLine(PlantLineType type) const;
     void WatchLevelUp();
@@ -113,7 +117,6 @@ private:
     // into the saved lists.
     void Harvest(engine::Handle<CornSeedling> seedling, PlantLineType line, int index, bool useFertilizer);
     void SendPiece(engine::Vector3 position, int perPiece);
-    void Collect(const Delivery& delivery);
     void FlyToCounter(engine::Handle<engine::Collider2D> piece);
     void EndFertilizer();
     void PushFertilizerRest();
