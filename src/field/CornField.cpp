@@ -15,7 +15,6 @@
 #include "shell/TutorialManager.h"
 #include "shell/UiStreams.h"
 #include "shop/CoinManager.h"
-#include "shop/GameDataObserver.h"
 #include "shop/GetRewardDialog.h"
 #include "shop/HeartMeter.h"
 #include "shop/ShopLevelUp.h"
@@ -63,14 +62,7 @@ void CornField::Start() {
     CoinManager::Instance().ChangeCoin(data.coin);
     HeartMeter::Instance().Initialize(data.ViewedShopLevel, data.Heart);
     WatchLevelUp();
-    GameDataObserver::Instance()
-        .HeartObserver()
-        .DistinctUntilChanged()
-        .Pairwise()
-        .Subscribe([](const engine::Pair<int>& hearts) {
-            if (HeartMeter::ExistsInstance()) HeartMeter::Instance().AddHeart(hearts.current - hearts.previous);
-        })
-        .AddTo(*this);
+    HeartMeter::FollowSavedHearts(*this);
 
     if (auto* counter = counterView.get()) counter->Initialize(data.cornSeed);
     if (auto* addition = additionView.get()) addition->Initialize(0);

@@ -6,12 +6,12 @@
 #include "core/GameDataManager.h"
 #include "core/LocalCacheManager.h"
 #include "core/SpreadsheetDataManager.h"
-#include "engine/base/Log.h"
 #include "engine/rx/Rx.h"
 #include "shell/DialogClosing.h"
 #include "shell/TransitionManager.h"
 #include "shell/UiStreams.h"
 #include "shop/CoinManager.h"
+#include "shop/CoinPayment.h"
 
 namespace popshop {
 
@@ -112,34 +112,19 @@ void CornFieldReinforcement::SetView() {
     }));
 }
 
-bool CornFieldReinforcement::Pay(int price, const std::function<void(GameData&)>& change) {
-    GameData& data = GameDataManager::GameData();
-    const GameData before = data;
-    CoinManager& wallet = CoinManager::Instance();
-    const int walletBefore = wallet.OwnCoin();
-    change(data);
-    wallet.SubCoin(price);
-    data.SetCoin(wallet.OwnCoin());
-    if (GameDataManager::TrySaveGameData()) return true;
-    data = before;
-    wallet.ChangeCoin(walletBefore);
-    engine::Log::Error("CornFieldReinforcement: the purchase could not be saved; it is undone and nothing was paid");
-    return false;
-}
-
 bool CornFieldReinforcement::PurchaseField(int price, PlantLineType lineType, CornFieldRank nextRank) {
-    return Pay(price, [lineType, nextRank](GameData& data) {
+    return PayAndSave(price, [lineType, nextRank](GameData& data) {
         for (auto& line : data.PlantLineDataList)
             if (line.Type == lineType) {
                 line.Level = nextRank;
                 return;
             }
         data.PlantLineDataList.push_back(PlantLineData(lineType, CornFieldRank::Rank1));
-    });
+    }, "CornFieldReinforcement");
 }
 
 bool CornFieldReinforcement::PurchaseMachine(int price) {
-    return Pay(price, [](GameData& data) { ++data.MachineLevel; });
+    return PayAndSave(price, [](GameData& data) { ++data.MachineLevel; }, "CornFieldReinforcement");
 }
 
 }  // namespace popshop

@@ -62,7 +62,6 @@ protected:
     void Start() override;
 
 private:
-    static bool Pay(int price, const std::function<void(GameData&)>& change);
     std::function<void()> AfterPurchase(std::function<bool()> purchase);
 
     engine::CompositeDisposable compositeDisposable_;

@@ -112,6 +112,17 @@ engine::Routine HeartMeter::RiseShownValue(float step) {
     UpdateFull();
 }
 
+void HeartMeter::FollowSavedHearts(engine::Component& owner) {
+    GameDataObserver::Instance()
+        .HeartObserver()
+        .DistinctUntilChanged()
+        .Pairwise()
+        .Subscribe([](const engine::Pair<int>& hearts) {
+            if (ExistsInstance()) Instance().AddHeart(hearts.current - hearts.previous);
+        })
+        .AddTo(owner);
+}
+
 engine::Observable<bool> HeartMeter::FulledHeart() const {
     return fulledHeart_.AsObservable()
         .DistinctUntilChanged()

@@ -38,6 +38,9 @@ public:
     void AddHeart(int value);
     // True each time the level-up is due: the gauge full and exactly one scene loaded.
     engine::Observable<bool> FulledHeart() const;
+    // Makes the screen's gauge follow the saved hearts: each change the progress observer
+    // reports is added as the difference to the one before, for as long as `owner` lives.
+    static void FollowSavedHearts(engine::Component& owner);
 
     int CurrentHeartCount() const { return currentHeartCount_; }
     int ShopLevel() const { return shopLevel_.Value(); }

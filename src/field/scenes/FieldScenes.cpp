@@ -13,6 +13,9 @@ void RegisterFieldScenes() {
     SceneManager::RegisterScene(ToString(GameScenes::CornField), BuildCornFieldScene);
     SceneManager::RegisterScene(ToString(GameScenes::Reinforcement), BuildReinforcementScene);
     SceneManager::RegisterScene(ToString(GameScenes::ReinforcementDetail), BuildReinforcementDetailScene);
+    SceneManager::RegisterScene(ToString(GameScenes::ProductManagement), BuildProductManagementScene);
+    SceneManager::RegisterScene(ToString(GameScenes::PopcornDescription), BuildPopcornDescriptionScene);
+    SceneManager::RegisterScene(ToString(GameScenes::Tasting), BuildTastingScene);
 }
 
 }  // namespace popshop

@@ -17,13 +17,6 @@ using namespace ui;
 const engine::Color kBrown = Hex("#5a3212");
 constexpr engine::Vector2 kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
 
-engine::ui::Image& Still(engine::Transform& parent, const std::string& name, const std::string& sprite, const Place& place) {
-    auto& image = Picture(parent, name, sprite, place);
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    return image;
-}
-
 ReinforcementSeedlingView& SeedlingPicture(engine::Transform& parent, const std::string& name, engine::Vector2 position) {
     auto& rect = MakeRect(parent, name, {Center, position, {80.f, 120.f}});
     auto& view = rect.gameObject().AddComponent<ReinforcementSeedlingView>();
@@ -101,13 +94,13 @@ MachineUpgradeView& MachineRow(engine::Transform& list, float y) {
     auto& row = Picture(list, "Machine", "UI/Common/Panel", {Top, {0.f, y}, {620.f, 220.f}});
     row.raycastTarget = false;
     auto& view = row.gameObject().AddComponent<MachineUpgradeView>();
-    TermLabel(row.transform(), "Title", "UI/FieldMachine", {Top, {-150.f, -14.f}, {280.f, 40.f}}, 28, kBrown);
-    view.currentMachineImage = &MakeRect(row.transform(), "CurrentMachine", {Center, {-250.f, 0.f}, {110.f, 86.f}}).transform();
-    view.currentHarvestedText = &Label(row.transform(), "CurrentYield", "", {Center, {-250.f, -70.f}, {110.f, 36.f}}, 26, kBrown);
-    Still(row.transform(), "Arrow", "Tanks/Arrow", {Center, {-170.f, 0.f}, {40.f, 40.f}});
-    view.nextMachineImage = &MakeRect(row.transform(), "NextMachine", {Center, {-90.f, 0.f}, {110.f, 86.f}}).transform();
-    view.nextHarvestedText = &Label(row.transform(), "NextYield", "", {Center, {-90.f, -70.f}, {110.f, 36.f}}, 26, kBrown);
-    view.priceText = &Price(row.transform(), "Price", {Center, {50.f, -46.f}, {160.f, 44.f}});
+    TermLabel(row.transform(), "Title", "UI/FieldMachine", {Top, {-122.f, -14.f}, {280.f, 40.f}}, 28, kBrown);
+    view.currentMachineImage = &MakeRect(row.transform(), "CurrentMachine", {Center, {-205.f, -4.f}, {110.f, 86.f}}).transform();
+    view.currentHarvestedText = &Label(row.transform(), "CurrentYield", "", {Center, {-205.f, -70.f}, {110.f, 36.f}}, 26, kBrown);
+    Still(row.transform(), "Arrow", "Tanks/Arrow", {Center, {-122.f, -4.f}, {40.f, 40.f}});
+    view.nextMachineImage = &MakeRect(row.transform(), "NextMachine", {Center, {-39.f, -4.f}, {110.f, 86.f}}).transform();
+    view.nextHarvestedText = &Label(row.transform(), "NextYield", "", {Center, {-39.f, -70.f}, {110.f, 36.f}}, 26, kBrown);
+    view.priceText = &Price(row.transform(), "Price", {Center, {70.f, -46.f}, {150.f, 44.f}});
     auto [buy, off] = BuyButton(row.transform(), "UpgradeButton", "UI/FieldUpgrade", {kRight, {-24.f, 0.f}, {170.f, 84.f}});
     view.dialogButton = buy;
     view.disableButton = off;

@@ -55,6 +55,14 @@ engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, c
     return image;
 }
 
+engine::ui::Image& Still(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                         const Place& place) {
+    auto& image = Picture(parent, name, sprite, place);
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    return image;
+}
+
 engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
                         int fontSize, engine::Color color, engine::TextAnchor alignment) {
     auto& label = MakeRect(parent, name, place).gameObject().AddComponent<engine::ui::Text>();

@@ -38,6 +38,9 @@ engine::ui::RectTransform& Fill(engine::Transform& parent, const std::string& na
 // An image of a catalogue sprite ("UI/Common/Panel"); an empty path is a plain coloured box.
 engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
                            const Place& place, engine::Color tint = engine::Color::white());
+// A picture that only shows (taps go through it), its sprite kept in proportion.
+engine::ui::Image& Still(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                         const Place& place);
 engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
                         int fontSize, engine::Color color = engine::Color::white(),
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
