@@ -82,12 +82,18 @@ void RenderSystem::RenderFrame() {
         if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
     });
-    for (Camera* camera : cameras) DrawCameraInto(*camera, camera->targetTexture != nullptr, rasterize);
+    auto overScreen = [](const Camera* c) { return c->drawOverScreenOverlays && !c->targetTexture; };
+    for (Camera* camera : cameras)
+        if (!overScreen(camera)) DrawCameraInto(*camera, camera->targetTexture != nullptr, rasterize);
 
     int w = backend_.frameWidth(), h = backend_.frameHeight();
     list_.Clear();
     DrawOverlays(list_, {w, h, nullptr, {0, 0, w, h}}, nullptr);
+    if (rasterize) backend_.Draw(list_);
+    for (Camera* camera : cameras)
+        if (overScreen(camera)) DrawCameraInto(*camera, false, rasterize);
     Shared& shared = State();
+    list_.Clear();
     list_.Append(shared.queued);
     if (shared.tint.a > 0.f) list_.AddSolidRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, shared.tint);
     if (rasterize) {
@@ -155,33 +161,62 @@ void RenderSystem::CollectRenderers(std::uint32_t layerMask, RenderContext& cont
 void RenderSystem::DrawOutline(Camera& camera, RenderContext& context) {
     const CameraOutline& outline = camera.outline;
     int w = backend_.frameWidth(), h = backend_.frameHeight();
-    if (!outlineMask_ || outlineMask_->width() != w || outlineMask_->height() != h)
-        outlineMask_ = std::make_shared<Texture2D>(w, h);
-    // The objects' shapes, drawn as they are into a clear mask.
+    // Where the objects' shapes are.
     outlineList_.Clear();
     RenderContext maskContext{outlineList_, camera, context.cameraPosition, context.inverseCameraRotation,
                               context.halfExtent, context.viewport};
     CollectRenderers(camera.cullingMask & outline.layerMask, maskContext);
+    if (outlineList_.vertices().empty()) return;
+    int radius = std::max(1, static_cast<int>(std::lround(outline.width * static_cast<float>(h) / 1920.f)));
+    // The glow reaches two blur radii past the shapes (the blur runs twice): only that part of the
+    // frame is blurred, so the cost follows the outlined objects, not the frame.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const render::Vertex& v : outlineList_.vertices()) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    const int reach = 2 * radius + 2;
+    render::PixelRect area{static_cast<int>(std::floor(x0)) - reach, static_cast<int>(std::floor(y0)) - reach, 0, 0};
+    area.width = static_cast<int>(std::ceil(x1)) + reach - area.x;
+    area.height = static_cast<int>(std::ceil(y1)) + reach - area.y;
+    area = render::Intersect(render::Intersect(area, {0, 0, w, h}), context.viewport);
+    if (area.width <= 0 || area.height <= 0) return;
+
+    // The mask holds just that area: the shapes are collected again with the area's corner as
+    // the origin.
+    outlineList_.Clear();
+    render::PixelRect shifted = context.viewport;
+    shifted.x -= area.x;
+    shifted.y -= area.y;
+    RenderContext areaContext{outlineList_, camera, context.cameraPosition, context.inverseCameraRotation,
+                              context.halfExtent, shifted};
+    CollectRenderers(camera.cullingMask & outline.layerMask, areaContext);
+    if (!outlineMask_ || outlineMask_->width() != area.width || outlineMask_->height() != area.height)
+        outlineMask_ = std::make_shared<Texture2D>(area.width, area.height);
     backend_.BeginTarget(*outlineMask_);
     backend_.Clear(Color::clear());
     backend_.Draw(outlineList_);
     backend_.EndTarget();
 
-    int radius = std::max(1, static_cast<int>(std::lround(outline.width * static_cast<float>(h) / 1920.f)));
-    render::Image glow = render::BlurAlpha(outlineMask_->pixels(), radius);
+    const render::Image& part = outlineMask_->pixels();
+    render::Image glow = render::BlurAlpha(part, radius);
     render::Rgba8 c = render::ToRgba8(outline.color);
-    const auto& mask = outlineMask_->pixels().pixels();
+    const float cut = Mathf::Clamp01(outline.cutOut);
+    const auto& shapes = part.pixels();
     auto& pixels = glow.pixels();
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         float a = Mathf::Clamp01(pixels[i].a / 255.f * 2.f) * outline.color.a;
-        a *= 1.f - Mathf::Clamp01(outline.cutOut) * (mask[i].a / 255.f);
-        pixels[i] = {c.r, c.g, c.b, static_cast<std::uint8_t>(std::lround(a * 255.f))};
+        a *= 1.f - cut * (shapes[i].a / 255.f);
+        pixels[i] = {c.r, c.g, c.b, static_cast<std::uint8_t>(a * 255.f + 0.5f)};
     }
     if (!outlineGlow_) outlineGlow_ = std::make_shared<Texture2D>(1, 1);
     outlineGlow_->SetPixels(std::move(glow));
     outlineList_.Clear();
     outlineList_.PushClipRect(context.viewport);
-    outlineList_.AddRect(outlineGlow_.get(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 1, 1}, Color::white());
+    outlineList_.AddRect(outlineGlow_.get(),
+                         {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                          static_cast<float>(area.height)},
+                         {0, 0, 1, 1}, Color::white());
     outlineList_.PopClipRect();
     backend_.Draw(outlineList_);
 }

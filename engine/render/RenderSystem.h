@@ -1,9 +1,10 @@
 // The renderer of a running game: each frame (the frame loop's Render phase) it draws every
 // camera in depth order (cameras with a target texture first), each with its renderers sorted
 // by layer, order and distance, the overlays attached to it and its outline glow; then the
-// screen overlays (screen-space canvases) by sort order; then what was queued with
-// DrawOnScreen; then the full-screen tint; then presents. Drawn on demand (headless runs), only
-// the frames asked for reach the backend. One exists at a time; it hooks itself into the current
+// screen overlays (screen-space canvases) by sort order; then the cameras marked to draw over
+// the screen overlays; then what was queued with DrawOnScreen; then the full-screen tint; then
+// presents. Drawn on demand (headless runs), only the frames asked for reach the backend. One
+// exists at a time; it hooks itself into the current
 // runtime when made and unhooks when destroyed.
 //
 //   render::NullRenderBackend backend;          // or SdlRenderBackend::CreateHeadless()

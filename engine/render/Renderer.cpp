@@ -86,13 +86,15 @@ void DrawMaterialQuad(render::DrawList& list, const Material& material, const Te
             list.AddQuad(texture, corners, uv, tint, BlendOf(material.mode()));
             return;
         case RenderMode::CrossFade: {
-            // "_MainTex" fades out as "_SubTex" fades in; the renderer's own texture stands in
-            // for a main texture that was never set.
+            // "_SubTex" laid over "_MainTex" at "_TexLerp": main × (1 − t) + sub × t, so a half
+            // cross-fade of two opaque pictures is as bright as either (the main picture is not
+            // faded as well, which would let what is behind show through). The renderer's own
+            // texture stands in for a main texture that was never set.
             float t = Mathf::Clamp01(material.GetFloat(TexLerpId()));
             TexturePtr main = material.mainTexture();
             TexturePtr sub = material.GetTexture(SubTexId());
             const Texture2D* mainTexture = main ? main.get() : texture;
-            if (t < 1.f) list.AddQuad(mainTexture, corners, uv, tint * Color(1, 1, 1, 1.f - t));
+            if (t < 1.f) list.AddQuad(mainTexture, corners, uv, tint);
             if (t > 0.f && sub) list.AddQuad(sub.get(), corners, uv, tint * Color(1, 1, 1, t));
             return;
         }

@@ -1,7 +1,6 @@
 #include "field/HarvestedAdditionView.h"
 
 #include "core/BehaviourExtensions.h"
-#include "engine/base/CompositeFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/Rx.h"
 
@@ -45,29 +44,25 @@ void HarvestedAdditionView::Trigger(const std::string& name) {
     if (auto* animator = counterAnimator.get()) animator->SetTrigger(name);
 }
 
-void HarvestedAdditionView::ShowCount(const std::string& format, int count) {
-    if (auto* text = counter.get()) text->SetText(engine::Format(format, count));
-}
-
 void HarvestedAdditionView::Initialize(int) {
     transform().SetLocalScale(engine::Vector3::zero());
     Reset();
 }
 
 void HarvestedAdditionView::Reset() {
-    ShowCount(ResetFormat, 0);
+    if (auto* text = counter.get()) text->ChangeValue(ResetFormat, 0);
     latestCount_ = 0;
     firstEffect_ = true;
 }
 
 void HarvestedAdditionView::SetHarvestedCount(int count) {
     latestCount_ = count;
-    ShowCount(CountFormat, count);
+    if (auto* text = counter.get()) text->CountUpAnimation(CountFormat, count, countDuration);
 }
 
 void HarvestedAdditionView::AddHarvestedCount(int count) {
     latestCount_ += count;
-    ShowCount(CountFormat, latestCount_);
+    if (auto* text = counter.get()) text->CountUpAnimation(CountFormat, latestCount_, countDuration);
 }
 
 }  // namespace popshop

@@ -11,7 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
-#include "engine/ui/Text.h"
+#include "shell/presentation/TextWithCountUpInt.h"
 
 namespace popshop {
 
@@ -27,7 +27,7 @@ public:
     float countDuration = 0.4f;
     double waitDisappeared = 2.0;
     engine::Handle<engine::Animator> counterAnimator;
-    engine::Handle<engine::ui::Text> counter;
+    engine::Handle<TextWithCountUpInt> counter;
     bool IsStopDisapper = false;
 
     void Initialize(int count);
@@ -45,7 +45,6 @@ protected:
     void Start() override;
 
 private:
-    void ShowCount(const std::string& format, int count);
     void Trigger(const std::string& name);
 
     bool firstEffect_ = true;

@@ -1,6 +1,5 @@
 #include "field/HarvestedCounterView.h"
 
-#include "engine/base/CompositeFormat.h"
 #include "engine/rx/Rx.h"
 
 namespace popshop {
@@ -17,10 +16,11 @@ void HarvestedCounterView::Start() {
 }
 
 void HarvestedCounterView::Initialize(int count) {
-    shown_ = count;
-    if (auto* text = counter.get()) text->SetText(engine::Format(CountFormat, count));
+    if (auto* text = counter.get()) text->ChangeValue(CountFormat, count);
 }
 
-void HarvestedCounterView::SetHarvestedCount(int count) { Initialize(count); }
+void HarvestedCounterView::SetHarvestedCount(int count) {
+    if (auto* text = counter.get()) text->CountUpAnimation(CountFormat, count, countDuration);
+}
 
 }  // namespace popshop

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
-#include "engine/ui/Text.h"
+#include "shell/presentation/TextWithCountUpInt.h"
 
 namespace popshop {
 
@@ -20,20 +20,19 @@ public:
     static constexpr float countDuration = 0.5f;
 
     engine::Handle<engine::Animator> counterAnimator;
-    engine::Handle<engine::ui::Text> counter;
+    engine::Handle<TextWithCountUpInt> counter;
 
     void Initialize(int count);
     void SetHarvestedCount(int count);
     void PlayEffect() { effect_.OnNext(engine::Unit{}); }
 
-    int ShownCount() const { return shown_; }
+    int ShownCount() const { return counter ? counter.get()->value : 0; }
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    int shown_ = 0;
     engine::Subject<engine::Unit> effect_;
 };
 

@@ -24,7 +24,6 @@ public:
     void CheckMissionProgress();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

@@ -188,8 +188,8 @@ void BuildCanvas(engine::Scene& scene, CornField& field, const engine::ui::RectT
     auto& counterPlate = Picture(canvas, "CornCounter", "Shell/Bars/Wallet", {TopLeft, {14.f, -150.f}, {210.f, 62.f}});
     Picture(counterPlate.transform(), "Icon", "Field/Icons/Corn", {{0.f, 0.5f}, {0.f, 0.f}, {62.f, 62.f}}).raycastTarget = false;
     auto& counterBody = MakeRect(counterPlate.transform(), "Body", {Center, {24.f, 0.f}, {140.f, 56.f}});
-    auto& counterText = Label(counterBody, "Count", "0", {Center, {0.f, 0.f}, {140.f, 56.f}}, 36, engine::Color::white(),
-                              engine::TextAnchor::MiddleRight);
+    auto& counterText = LabelOf<TextWithCountUpInt>(counterBody, "Count", "0", {Center, {0.f, 0.f}, {140.f, 56.f}}, 36,
+                                                    engine::Color::white(), engine::TextAnchor::MiddleRight);
     auto& counter = counterPlate.gameObject().AddComponent<HarvestedCounterView>();
     counter.counter = &counterText;
     counter.counterAnimator = &counterPlate.gameObject().AddComponent<engine::Animator>();
@@ -199,7 +199,8 @@ void BuildCanvas(engine::Scene& scene, CornField& field, const engine::ui::RectT
     auto& additionRoot = MakeRect(canvas, "HarvestedAddition", {TopLeft, {40.f, -218.f}, {190.f, 60.f}});
     auto& additionBody = MakeRect(additionRoot, "Body", {Center, {0.f, 0.f}, {190.f, 60.f}});
     Picture(additionBody, "Plate", "Shell/NamePlate", {Center, {0.f, 0.f}, {190.f, 56.f}}).raycastTarget = false;
-    auto& additionText = Label(additionBody, "Count", "0", {Center, {0.f, 1.f}, {180.f, 52.f}}, 34, Hex("#d9452b"));
+    auto& additionText =
+        LabelOf<TextWithCountUpInt>(additionBody, "Count", "0", {Center, {0.f, 1.f}, {180.f, 52.f}}, 34, Hex("#d9452b"));
     additionText.raycastTarget = false;
     auto& addition = additionRoot.gameObject().AddComponent<HarvestedAdditionView>();
     addition.counter = &additionText;

@@ -1,5 +1,6 @@
 // What the persistent root object carries: back key, scene switching, sound, vibration,
-// tutorials, worksheets, the progress observer, the shop floor and the pink brother.
+// tutorials, worksheets, the progress observer, the shop floor, the pink brother and the touch
+// effect.
 #include "shell/templates/DontDestroyObject.h"
 
 #include "core/SpreadsheetDataManager.h"
@@ -12,6 +13,7 @@
 #include "shell/TransitionManager.h"
 #include "shell/TutorialManager.h"
 #include "shell/VibrationManager.h"
+#include "shell/templates/TouchEffect.h"
 #include "shop/GameDataObserver.h"
 
 namespace popshop {
@@ -27,7 +29,9 @@ void RegisterDontDestroyObject() {
         root.AddComponent<GameDataObserver>();
         root.AddComponent<Market>();
         root.AddComponent<BrotherPinkView>();
+        BuildTouchEffectManager(root);
     });
+    RegisterTouchEffectTemplate();
 }
 
 }  // namespace popshop

@@ -157,6 +157,26 @@ TEST_F(SceneRender, OverlaysDrawAfterTheSceneByOrderAndTheTintComesLast) {
     EXPECT_EQ(backend.draws().size(), 1u);
 }
 
+TEST_F(SceneRender, ACameraMarkedToDrawOverTheScreenOverlaysDrawsAfterThem) {
+    Camera& over = MakeCamera();
+    over.drawOverScreenOverlays = true;
+    over.clearFlags = CameraClearFlags::Depth;
+    over.depth = -5.f;  // its depth no longer puts it first
+    MakeSprite("effect");
+    MakeCamera().cullingMask = 0;  // an ordinary camera showing nothing
+    auto overlayTexture = std::make_shared<Texture2D>(1, 1);
+    overlayTexture->SetName("canvas");
+    OverlayId canvas = RenderSystem::AddOverlay(0, [overlayTexture](render::DrawList& list, const OverlayContext&) {
+        list.AddRect(overlayTexture.get(), {0, 0, 540, 960}, {0, 0, 1, 1}, Color::white());
+    });
+    runtime.StepFrame();
+    std::vector<std::string> order;
+    for (const auto& draw : backend.draws())
+        if (!draw.vertices.empty()) order.push_back(draw.texture);
+    EXPECT_EQ(order, (std::vector<std::string>{"canvas", "effect"}));
+    RenderSystem::RemoveOverlay(canvas);
+}
+
 TEST_F(SceneRender, SetResolutionTakesEffectFromTheNextFrame) {
     runtime.StepFrame();
     Screen::SetResolution(432, 768);
