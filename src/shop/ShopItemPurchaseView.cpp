@@ -2,6 +2,7 @@
 #include "shop/ShopItemPurchaseView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ColorExtensions.h"
 #include "core/Const.h"
@@ -43,14 +44,17 @@ void ShopItemPurchaseView::Start() {
         if (const auto* prefab = row.GetPrefab()) engine::Object::Instantiate(*prefab, target);
     }
 
+    // Whichever of close and buy is tapped first is the only one that acts.
     if (auto* close = closeButton.get())
         DialogClosing::OnFirstClick(*this, OnClickAsObservable(*close), [this] {
+            if (std::exchange(closing_, true)) return;
             auto callback = LocalCacheManager::Load<std::function<void()>>(CloseCallbackTag, {});
             if (callback) callback();
             DialogClosing::CloseScene(*this, transform().parent(), backgroundAnimator, GameScenes::Purchase);
         });
     if (auto* buy = purchaseOnButton.get())
         DialogClosing::OnFirstClick(*this, OnClickAsObservable(*buy), [this] {
+            if (std::exchange(closing_, true)) return;
             if (auto* button = purchaseOnButton.get()) button->SetInteractable(false);
             auto callback = LocalCacheManager::Load<PurchaseCallback>(PurchaseCallbackTag, {});
             if (callback) callback(currentCount_.Value(), nowprice_);

@@ -54,6 +54,7 @@ private:
     std::shared_ptr<ShopData> row_;
     engine::ReactiveProperty<int> currentCount_{MinPurchaseCount};
     int nowprice_ = -1;
+    bool closing_ = false;
     engine::Color redColor_, defaultColor_;
 };
 
