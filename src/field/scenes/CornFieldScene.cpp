@@ -229,7 +229,7 @@ void BuildCanvas(engine::Scene& scene, CornField& field, const engine::ui::RectT
     field.fertilizerButtonView = &fertilizer;
 
     field.promoteGrowthButton =
-        &SideButton(canvas, "PromoteGrowthButton", "Field/Buttons/PromoteGrowth", "UI/FieldPromoteGrowth", {-292.f, -420.f});
+        &SideButton(canvas, "PromoteGrowthButton", "Field/Buttons/PromoteGrowth", "UI/FieldPromoteGrowth", {-292.f, -392.f});
 
     // The tutorial's mask lies over everything, with its hole over the centre line.
     auto& target = MakeRect(canvas, "CenterLineTarget", {Center, {0.f, 172.f}, {740.f, 190.f}});

@@ -61,13 +61,14 @@ ProductManagementTankView& BuildSlot(engine::Transform& parent, engine::Vector2 
     Still(locked, "Body", "Tanks/TankLocked", {Top, {0.f, -34.f}, {150.f, 180.f}});
     slot.lockedTankNumber = &Label(locked, "Number", "", {Top, {0.f, 0.f}, {60.f, 36.f}}, 28, Hex("#7a746b"));
     auto& buy = MakeButton(locked, "TankPurchaseButton", "UI/Common/Button_Green", "", {Bottom, {0.f, 4.f}, {150.f, 60.f}});
+    // The disabled look lies over the button and under its price, which turns red.
+    auto& off = Picture(buy.transform(), "Disabled", "UI/Common/Button_Gray", {Center, {0.f, 0.f}, {150.f, 60.f}});
+    off.raycastTarget = false;
+    slot.purchaseButtonDisabledObject = &off.gameObject();
     Still(buy.transform(), "Coin", "UI/Common/Icon_Coin", {kLeft, {10.f, 2.f}, {36.f, 36.f}});
     slot.price = &Label(buy.transform(), "Price", "", {kLeft, {48.f, 2.f}, {96.f, 50.f}}, 28, engine::Color::white());
     slot.price.get()->raycastTarget = false;
     slot.purchaseButton = &buy;
-    auto& off = Picture(buy.transform(), "Disabled", "UI/Common/Button_Gray", {Center, {0.f, 0.f}, {150.f, 60.f}}, Hex("#ffffff", 0.55f));
-    off.raycastTarget = false;
-    slot.purchaseButtonDisabledObject = &off.gameObject();
     slot.lockedTankObject = &locked.gameObject();
 
     auto& arrow = Still(root.transform(), "Arrow", "Tanks/Arrow", {{1.f, 0.5f}, {24.f, 10.f}, {28.f, 28.f}});

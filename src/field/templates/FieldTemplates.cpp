@@ -42,6 +42,7 @@ void RegisterIcon(const std::string& path, const std::string& sprite, engine::Ve
     engine::ObjectTemplates::Register(path, [sprite, size](engine::GameObject& root) {
         auto& rect = root.AddComponent<engine::ui::RectTransform>();
         rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition({0.f, 0.f});  // the middle of whatever holds it
         auto& image = root.AddComponent<engine::ui::Image>();
         image.sprite = engine::SpriteLibrary::LoadOrPlaceholder(sprite);
         image.preserveAspect = true;
