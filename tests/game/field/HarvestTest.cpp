@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "field/CornField.h"
 #include "field/templates/FieldTemplates.h"
 #include "tests/game/field/FieldTestSupport.h"
@@ -149,6 +150,19 @@ TEST_F(HarvestTest, PastTwoHundredLoosePiecesAboutOneInFiveIsSpawnedButTheRunSti
     harvester->AddCount(20);
     rt.StepFrames(22);
     EXPECT_EQ(Loose().childCount(), full);  // past three hundred nothing is spawned
+}
+
+TEST_F(HarvestTest, AThrownPieceGoesDownAndSidewaysByAtMostThreeTenthsAndWellUnderTwoUnitsAStep) {
+    OpenRipeField({kMachine1});
+    for (int i = 0; i < 30; ++i) {
+        harvester->AddCount(1);
+        rt.StepFrames(2);
+        auto* body = Loose().GetChild(Loose().childCount() - 1).gameObject().GetComponent<engine::Rigidbody2D>();
+        const engine::Vector2 v = body->velocity();
+        EXPECT_LT(v.y, 0.f) << i;
+        EXPECT_LE(std::abs(v.x / v.y), 0.3f + 0.05f) << i;  // gravity has had a step to add to y
+        EXPECT_LT(v.magnitude() * engine::Time::fixedDeltaTime(), 2.f) << i;
+    }
 }
 
 TEST_F(HarvestTest, TwoHundredFiftyPiecesFlyAHundredAndVanishTheRestByThreeQuartersOfASecond) {
