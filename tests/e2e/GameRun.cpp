@@ -47,7 +47,9 @@ GameRun::GameRun() {
 }
 
 GameRun::~GameRun() {
-    if (::testing::Test::HasFailure())
+    // POPSHOP_E2E_KEEP=1 keeps every run's files, to look at its screenshots.
+    const char* keep = std::getenv("POPSHOP_E2E_KEEP");
+    if (::testing::Test::HasFailure() || (keep && std::string(keep) == "1"))
         std::fprintf(stderr, "popshop e2e: the run's files are kept in %s\n", workDir_.string().c_str());
     else
         fs::remove_all(workDir_);
