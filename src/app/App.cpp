@@ -30,7 +30,6 @@ namespace popshop {
 
 namespace {
 constexpr float kFixedFrameStep = 1.f / 60.f;
-constexpr const char* kFirstScene = "Title";
 constexpr int kScreenWidth = 540, kScreenHeight = 960;  // portrait
 
 std::atomic<bool> g_stopSignal{false};
@@ -39,8 +38,9 @@ extern "C" void OnStopSignal(int) { g_stopSignal = true; }
 
 void App::StartGame() {
     RegisterGame();
+    if (start_.registerMore) start_.registerMore();
     engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
-    if (engine::SceneManager::IsSceneRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
+    if (engine::SceneManager::IsSceneRegistered(start_.firstScene)) engine::SceneManager::LoadScene(start_.firstScene);
 }
 
 long App::CaptureFrame() const { return options_.atFrame.value_or(1); }

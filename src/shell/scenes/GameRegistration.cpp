@@ -5,6 +5,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "kitchen/scenes/CookingScene.h"
+#include "market/templates/PopcornPackageTemplates.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/templates/DontDestroyObject.h"
@@ -34,6 +36,8 @@ void RegisterGame() {
     SceneManager::RegisterScene(ToString(GameScenes::MiniGameNotReleased), BuildMiniGameNotReleasedScene);
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
 
+    RegisterKitchen();
+    RegisterPopcornPackageTemplates();
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);
