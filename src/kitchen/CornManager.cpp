@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/core/Time.h"
 #include "engine/rx/FrameStreams.h"
 #include "kitchen/CornPopParameters.h"
 #include "kitchen/PopcornStrikeEffect.h"
@@ -101,8 +102,14 @@ void CornManager::RespawnCorn() {
             extraBatchesLeft_ = cornAddCount / ExtraBatchSize;
             if (extraBatchesLeft_ <= 0) return;
             SpawnExtraBatch();
-            if (extraBatchesLeft_ > 0)
-                engine::rx::EveryUpdate().Take(extraBatchesLeft_).Subscribe([this] { SpawnExtraBatch(); }).AddTo(compositeDisposable_);
+            if (extraBatchesLeft_ <= 0) return;
+            // The rest one batch a frame, from the next frame on.
+            const int first = engine::Time::frameCount();
+            engine::rx::EveryUpdate()
+                .Where([first](std::int64_t) { return engine::Time::frameCount() != first; })
+                .Take(extraBatchesLeft_)
+                .Subscribe([this] { SpawnExtraBatch(); })
+                .AddTo(compositeDisposable_);
         })
         .AddTo(compositeDisposable_);
 }

@@ -3,7 +3,9 @@
 // window and new kernels), a touch to start, the heat handed to the kernels as their grow speed,
 // the progress to the lids, the topping started at the first good heat and stopped at 70 %, and
 // the grade shown 1.2 s after it is known. Space plays again; Left/Right pick the recipe and
-// Return the pan for the next play. Each grade is printed ("pan harness: Perfect ...").
+// Return the pan for the next play. Each grade is printed ("pan harness: Perfect ..."), and so
+// are the heat's band changes and every kernel that flies out, with their frames; the random
+// draws start from the same seed every run, so a script's pictures come out the same.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@
 #include "core/GameDataManager.h"
 #include "core/SpreadsheetDataManager.h"
 #include "core/TransformExtensions.h"
+#include "engine/base/Random.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/FrameStreams.h"
@@ -31,6 +35,7 @@ namespace {
 constexpr const char* kSceneName = "Harness/Pan";
 constexpr float kResultDelay = 1.2f;
 constexpr float kToppingStopProgress = 0.7f;
+constexpr int kSeed = 20240601;
 
 class PanHarnessController : public engine::Component {
 public:
@@ -42,6 +47,7 @@ public:
 
 protected:
     void Start() override {
+        engine::Random::InitState(kSeed);  // the same kernels and windows every run, for scripts
         auto& sheets = SpreadsheetDataManager::Instance();
         pans_ = sheets.GetBaseDataList<PanData>(Const::PanDataSheet);
         products_ = sheets.GetBaseDataList<ProductData>(Const::ProductDataSheet);
@@ -49,7 +55,11 @@ protected:
             if (pans_[i]->id == GameDataManager::GameData().SelectedPanId) panIndex_ = i;
 
         area.thermalControl->Condition()
-            .Subscribe([this](ThermalCondition condition) { area.cornManager->ChangeGrowSpeed(condition); })
+            .Subscribe([this](ThermalCondition condition) {
+                area.cornManager->ChangeGrowSpeed(condition);
+                if (state_.Value() == GameState::Playing)
+                    std::printf("pan harness: %s at frame %d\n", ToString(condition).c_str(), engine::Time::frameCount());
+            })
             .AddTo(*this);
         state_.AsObservable().Skip(1).Subscribe([this](GameState state) { OnState(state); }).AddTo(*this);
         area.cornManager->Progress()
@@ -143,6 +153,13 @@ private:
                 area.thermalControl->ResetMeter(IsTutorial());
                 area.gauge->SetActive(false);
                 area.cornManager->RespawnCorn();
+                // Each kernel that flies out is told, so a script knows when to take its picture.
+                for (Corn* corn : area.cornManager->Corns())
+                    corn->Spilled()
+                        .AsObservable()
+                        .Skip(1)
+                        .Subscribe([] { std::printf("pan harness: a kernel flew out at frame %d\n", engine::Time::frameCount()); })
+                        .AddTo(play_);
                 statusText->SetText("Touch the screen to start");
                 return;
             case GameState::Playing:
@@ -182,7 +199,7 @@ private:
             ++total;
             notRaw += corn && corn->Condition().Value() != CornCondition::Seed;
         }
-        infoText->SetText(products_[recipeIndex_]->Name() + " / " + pans_[panIndex_]->Name() + "   popped " +
+        infoText->SetText(products_[recipeIndex_]->Name() + " / " + pans_[panIndex_]->Name() + "   cooked " +
                           std::to_string(notRaw) + " of " + std::to_string(total) +
                           "\nLeft/Right recipe, Enter pan, Space play again");
     }

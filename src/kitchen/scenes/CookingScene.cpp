@@ -31,7 +31,7 @@ constexpr float kLidInit = 5.6f, kLidWillFinish = 4.4f, kLidFinish = 3.2f;
 // Where the pan may be dragged: its centre stays in this box.
 constexpr Vector2 kBorderCenter{-0.05f, -2.7f}, kBorderSize{1.3f, 1.0f};
 constexpr float kThrust = 0.06f;
-constexpr Vector3 kToppingPosition{0.f, 0.5f, 0.f};
+constexpr Vector3 kToppingPosition{0.f, 0.f, 0.f};
 
 engine::EdgeCollider2D& Edge(engine::Transform& parent, const char* name, std::vector<Vector2> points) {
     auto& collider = engine::GameObject::Create(name, &parent).AddComponent<engine::EdgeCollider2D>();

@@ -29,7 +29,7 @@ using engine::Vector3;
 using world::Keys;
 
 constexpr float kCornRadius = 0.18f;
-constexpr float kCornMass = 3.f;
+constexpr float kCornMass = 2.5f;
 // Where a new kernel lands inside the spawn area (the pan's floor), relative to it.
 constexpr float kSpawnHalfWidth = 1.3f, kSpawnHeight = 0.5f;
 const char* const kSkinPath = "Resolver/Skin";
@@ -144,8 +144,8 @@ void BuildCorn(engine::GameObject& root) {
 
 void BuildBurntEffect(engine::GameObject& root) {
     world::Burst(root.transform(), "Smoke",
-                 {.sprite = "Kitchen/Effects/Smoke", .color = ui::Hex("#8a8a8a"), .count = 6, .minSpeed = 0.3f,
-                  .maxSpeed = 0.9f, .lifetime = 0.8f, .minSize = 0.25f, .maxSize = 0.45f, .gravity = -0.05f,
+                 {.sprite = "Kitchen/Effects/Smoke", .color = ui::Hex("#9a9a9a", 0.6f), .count = 3, .minSpeed = 0.4f,
+                  .maxSpeed = 1.f, .lifetime = 0.8f, .minSize = 0.15f, .maxSize = 0.28f, .gravity = -0.05f,
                   .radius = 0.1f, .sortingOrder = world::CornOrder + 1});
 }
 
@@ -188,10 +188,11 @@ void BuildStrike(engine::GameObject& root) {
                                 .sortingOrder = world::StrikeOrder});
     splat.main.startLifetime = 1.5f;
     splat.main.startRotation = engine::MinMaxCurve::TwoConstants(-15.f, 15.f);
+    // It slaps on, sticks for a moment and shrinks away.
     splat.sizeOverLifetime.enabled = true;
-    splat.sizeOverLifetime.size = engine::MinMaxCurve::Curve(1.f, Keys({{0.f, 0.3f}, {0.08f, 1.05f}, {0.2f, 1.f}, {1.f, 0.95f}}));
-    splat.colorOverLifetime.start = engine::Color::white();
-    splat.colorOverLifetime.end = engine::Color(1.f, 1.f, 1.f, 0.f);
+    splat.sizeOverLifetime.size =
+        engine::MinMaxCurve::Curve(1.f, Keys({{0.f, 0.3f}, {0.06f, 1.1f}, {0.15f, 1.f}, {0.65f, 1.f}, {1.f, 0.f}}));
+    splat.colorOverLifetime.enabled = false;
     auto& crumbs = world::Burst(root.transform(), "Crumbs",
                                 {.sprite = "Kitchen/Effects/Grain", .color = ui::Hex("#fff6e0"), .count = 14,
                                  .minSpeed = 2.f, .maxSpeed = 5.f, .lifetime = 1.2f, .minSize = 0.08f, .maxSize = 0.18f,

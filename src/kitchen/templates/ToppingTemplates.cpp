@@ -46,7 +46,7 @@ constexpr std::array<ToppingLook, 24> kLooks{{
     {"package_wasabi", 1, "#7bb33a"},        {"package_pumpkin", 1, "#e8761f"},
 }};
 
-constexpr float kOffStage = 3.4f;        // the containers wait this far above their place
+constexpr float kOffStage = 7.4f;        // the containers wait this far above their place, out of sight
 constexpr float kContainerSpacing = 1.2f;
 constexpr float kTipAngle = 135.f;
 

@@ -15,6 +15,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "field/FieldUpgradeData.h"
 #include "field/ProductData.h"
+#include "kitchen/PanData.h"
 #include "shell/BrotherScriptData.h"
 
 using namespace popshop;
@@ -172,6 +173,10 @@ TEST_F(ShippedWorksheets, EveryTermHasAnEnglishAndAJapaneseText) {
     }
     for (const auto& row : manager_->GetBaseDataList<RarityData>(Const::RarityDataSheet))
         terms.push_back(TermKeyWithId("Item/RarityText", row->id));
+    for (const auto& row : manager_->GetBaseDataList<PanData>(Const::PanDataSheet)) {
+        terms.push_back(TermKeyWithId("Item/PanName", row->id));
+        terms.push_back(TermKeyWithId("Item/PanText", row->id));
+    }
     for (const auto* sheet : {&Const::TutorialScriptDataSheet, &Const::ScriptDataSheet})
         for (const auto& row : manager_->GetBaseDataList<BrotherScriptData>(*sheet))
             terms.push_back("Script/BrotherScript" + std::to_string(row->scriptId));
