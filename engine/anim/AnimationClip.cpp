@@ -29,6 +29,7 @@ float AnimationClip::length() const {
     if (length_ >= 0.f) return length_;
     float last = 0.f;
     for (const auto& b : curves_) last = std::max(last, b.curve.lastTime());
+    for (const auto& f : fields_) last = std::max(last, f.curve.lastTime());
     for (const auto& s : sprites_)
         if (!s.keys.empty()) last = std::max(last, s.keys.back().time);
     for (const auto& e : events_) last = std::max(last, e.time);
@@ -42,6 +43,15 @@ void AnimationClip::SetCurve(std::string path, AnimatedProperty property, Animat
             return;
         }
     curves_.push_back({std::move(path), property, std::move(curve)});
+}
+
+void AnimationClip::SetFieldCurve(std::string path, std::string field, AnimationCurve curve) {
+    for (auto& f : fields_)
+        if (f.path == path && f.field == field) {
+            f.curve = std::move(curve);
+            return;
+        }
+    fields_.push_back({std::move(path), std::move(field), std::move(curve)});
 }
 
 void AnimationClip::SetSpriteKeys(std::string path, std::vector<SpriteKey> keys) {
@@ -101,6 +111,17 @@ void AnimationClip::SampleAnimation(Transform& root, float time) const {
         if (p.color)
             if (auto* c = p.target->GetComponent<AnimatedColorTarget>()) c->SetAnimatedColor(p.colorValue);
     }
+    // Named fields, then one notice per component that took any.
+    std::vector<AnimatedFieldTarget*> written;
+    for (const FieldBinding& f : fields_) {
+        Transform* target = Resolve(root, f.path);
+        if (!target) continue;
+        const float v = f.curve.Evaluate(time);
+        for (AnimatedFieldTarget* fields : target->gameObject().GetComponents<AnimatedFieldTarget>())
+            if (fields->WriteAnimatedField(f.field, v) && std::find(written.begin(), written.end(), fields) == written.end())
+                written.push_back(fields);
+    }
+    for (AnimatedFieldTarget* fields : written) fields->OnAnimatedFieldsWritten();
     for (const SpriteBinding& s : sprites_) {
         Transform* target = Resolve(root, s.path);
         if (!target || s.keys.empty()) continue;

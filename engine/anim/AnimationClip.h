@@ -4,6 +4,7 @@
 //   auto clip = std::make_shared<AnimationClip>("customer_walk");
 //   clip->SetCurve("Body", AnimatedProperty::LocalPositionY, AnimationCurve::EaseInOut(0, 0, 0.5f, 0.1f));
 //   clip->AddEvent({0.25f, "OnPlaySE", "se_step"});
+//   clip->SetFieldCurve("", "siblingOrder", AnimationCurve::Linear(0, 0, 1, 3));  // a component's field
 #pragma once
 
 #include <memory>
@@ -37,6 +38,11 @@ public:
         AnimatedProperty property;
         AnimationCurve curve;
     };
+    struct FieldBinding {
+        std::string path;
+        std::string field;  // an AnimatedFieldTarget's field name ("color1.a")
+        AnimationCurve curve;
+    };
     struct SpriteBinding {
         std::string path;
         std::vector<SpriteKey> keys;  // in time order; each holds until the next
@@ -55,10 +61,13 @@ public:
 
     // Replaces any curve for the same path and property.
     void SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve);
+    // Keys a named float field of the components at `path`; replaces a curve for the same field.
+    void SetFieldCurve(std::string path, std::string field, AnimationCurve curve);
     void SetSpriteKeys(std::string path, std::vector<SpriteKey> keys);
     void AddEvent(AnimationEvent event);
 
     const std::vector<CurveBinding>& curves() const { return curves_; }
+    const std::vector<FieldBinding>& fields() const { return fields_; }
     const std::vector<SpriteBinding>& sprites() const { return sprites_; }
     const std::vector<AnimationEvent>& events() const { return events_; }  // in time order
 
@@ -71,6 +80,7 @@ private:
     float frameRate_ = 60.f;
     bool loop_ = false;
     std::vector<CurveBinding> curves_;
+    std::vector<FieldBinding> fields_;
     std::vector<SpriteBinding> sprites_;
     std::vector<AnimationEvent> events_;
 };

@@ -11,9 +11,29 @@
 
 namespace engine {
 
-void Transform::SetLocalPosition(Vector3 p) { localPosition_ = p; }
-void Transform::SetLocalRotation(Quaternion q) { localRotation_ = Quaternion::Normalize(q); }
-void Transform::SetLocalScale(Vector3 s) { localScale_ = s; }
+std::uint64_t Transform::NextStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+std::uint64_t Transform::changeStamp() const {
+    std::uint64_t stamp = stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->stamp_);
+    return stamp;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Touch();
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    localRotation_ = Quaternion::Normalize(q);
+    Touch();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Touch();
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
@@ -24,7 +44,7 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
 }
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
@@ -74,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
     }
+    Touch();
     Lifecycle::RefreshActive(gameObject());
     OnTransformParentChanged();
 }

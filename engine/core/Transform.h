@@ -2,6 +2,7 @@
 // the world values derived from the parent chain. Every game object has exactly one.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,11 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // World scale, read through the parents' scales (exact without rotated non-uniform scales).
     Vector3 lossyScale() const;
+
+    // Grows whenever the world placement may have changed: a local position, rotation or scale
+    // set here or on a parent, or a new parent. Mirrors of the placement (physics bodies, their
+    // shapes) compare it with the value they last saw instead of reading the placement again.
+    std::uint64_t changeStamp() const;
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
@@ -76,12 +82,15 @@ private:
     friend class Scene;
     friend class Runtime;
     std::vector<Transform*>& SiblingList() const;
+    static std::uint64_t NextStamp();
+    void Touch() { stamp_ = NextStamp(); }
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t stamp_ = NextStamp();  // when this transform's own values last changed
 };
 
 }  // namespace engine

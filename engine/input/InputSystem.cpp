@@ -38,20 +38,29 @@ void InputSystem::Step(int frame) {
     incoming_.clear();
     incoming_.swap(heldBack_);
     source_->Poll(frame, incoming_);
-    // One press and one release per frame at most: a second press waits for the next frame,
-    // so the event system sees every tap.
     for (std::size_t i = 0; i < incoming_.size(); ++i) {
-        const InputEvent& e = incoming_[i];
-        bool secondPress = e.kind == InputEvent::Kind::PointerDown && (pointer_.pressedThisFrame || pointer_.releasedThisFrame);
-        bool secondRelease = e.kind == InputEvent::Kind::PointerUp && pointer_.releasedThisFrame;
-        if (secondPress || secondRelease) {
+        if (WaitsForNextFrame(incoming_[i])) {
             heldBack_.assign(incoming_.begin() + static_cast<std::ptrdiff_t>(i), incoming_.end());
             break;
         }
-        Apply(e);
+        Apply(incoming_[i]);
     }
     pointerDelta_ = pointer_.position - before;
     events_.Process(pointer_);
+}
+
+// One press and one release per frame at most, and never a release in its own press's frame:
+// a second press waits for the next frame, so the event system sees every tap, and a release
+// that came within the frame of its press (a touchpad's tap-to-click sends both within
+// milliseconds) waits too, so the pointer or key reads as held for one frame and code watching
+// the held state change sees the tap.
+bool InputSystem::WaitsForNextFrame(const InputEvent& e) const {
+    switch (e.kind) {
+    case InputEvent::Kind::PointerDown: return pointer_.pressedThisFrame || pointer_.releasedThisFrame;
+    case InputEvent::Kind::PointerUp: return pointer_.pressedThisFrame || pointer_.releasedThisFrame;
+    case InputEvent::Kind::KeyUp: return e.key != KeyCode::None && e.key != KeyCode::Count && down_[Index(e.key)];
+    default: return false;
+    }
 }
 
 void InputSystem::Apply(const InputEvent& e) {

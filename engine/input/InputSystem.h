@@ -41,6 +41,7 @@ public:
 
 private:
     static std::size_t Index(KeyCode k) { return static_cast<std::size_t>(k); }
+    bool WaitsForNextFrame(const InputEvent& event) const;
     void Apply(const InputEvent& event);
 
     InputSystem* previous_;

@@ -72,6 +72,7 @@ void Collider2D::OnEnable() {
         hostBody_ = ownBody_;
     }
     builtScale_ = ScaleOf(transform());
+    checkedStamp_ = transform().changeStamp();
     for (auto& shape : MakeShapes(builtScale_)) {
         Place(*shape, relative);
         b2FixtureDef def;

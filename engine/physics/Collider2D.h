@@ -81,6 +81,7 @@ private:
     bool registered_ = false;
     std::uint64_t joinOrder_ = 0;  // when it last joined the world: orders callbacks and queries
     Vector2 builtScale_;           // the object's scale the shapes were made for
+    std::uint64_t checkedStamp_ = 0;  // the transform's change stamp when the scale was last compared
 };
 
 }  // namespace engine

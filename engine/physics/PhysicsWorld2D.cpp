@@ -69,7 +69,7 @@ b2Body* PhysicsWorld2D::CreateBody(Transform& transform, const b2BodyDef& def) {
     placed.position.Set(p.x, p.y);
     placed.angle = AngleOf(transform) * Mathf::Deg2Rad;
     b2Body* body = world_.CreateBody(&placed);
-    links_.push_back({body, &transform, p, AngleOf(transform)});
+    links_.push_back({body, &transform, p, AngleOf(transform), transform.changeStamp()});
     return body;
 }
 
@@ -107,10 +107,18 @@ void PhysicsWorld2D::SetLayersCollide(int a, int b, bool collide) {
 void PhysicsWorld2D::SyncTransforms() {
     // Scaled objects get shapes of their new size (a pickup shrunk to nothing has none).
     std::vector<Collider2D*> rescaled;
-    for (Collider2D* c : colliders_)
+    for (Collider2D* c : colliders_) {
+        std::uint64_t stamp = c->transform().changeStamp();
+        if (stamp == c->checkedStamp_) continue;
+        c->checkedStamp_ = stamp;
         if (c->ScaleChanged()) rescaled.push_back(c);
+    }
     for (Collider2D* c : rescaled) c->Rebuild();
     for (BodyLink& link : links_) {
+        std::uint64_t stamp = link.transform->changeStamp();
+        if (stamp == link.seenStamp) continue;
+        link.seenStamp = stamp;
+        // Set again to where it was (an animation holding a pose): the body may sleep on.
         Vector3 p = link.transform->position();
         float angle = AngleOf(*link.transform);
         if (p == link.lastPosition && angle == link.lastAngle) continue;
@@ -130,6 +138,7 @@ void PhysicsWorld2D::WriteBack() {
         if (!link.body->IsFixedRotation()) t.SetRotation(Quaternion::Euler(0.f, 0.f, link.body->GetAngle() * Mathf::Rad2Deg));
         link.lastPosition = t.position();
         link.lastAngle = AngleOf(t);
+        link.seenStamp = t.changeStamp();
     }
 }
 

@@ -1,7 +1,9 @@
 // The Box2D world of one runtime (engine-internal; game code uses Physics2D, Rigidbody2D and
 // the colliders). Each fixed step: transforms that game code moved are pushed into their bodies,
-// Box2D steps, dynamic bodies write their place back, trigger overlaps are compared with the
+// Box2D steps, awake bodies write their place back, trigger overlaps are compared with the
 // previous step, and the queued enter / stay / exit and collision callbacks are dispatched.
+// Bodies that come to rest sleep as Box2D decides: nothing here touches a body or its shapes
+// unless its transform changed since the world last wrote or read it.
 #pragma once
 
 #include <array>
@@ -54,8 +56,9 @@ private:
     struct BodyLink {
         b2Body* body;
         Transform* transform;
-        Vector3 lastPosition;  // what the transform read after we last matched them
-        float lastAngle;       // degrees, as the transform reads it back
+        Vector3 lastPosition;     // what the transform read after we last matched them
+        float lastAngle;          // degrees, as the transform reads it back
+        std::uint64_t seenStamp;  // the transform's change stamp then
     };
     enum class EventKind { CollisionEnter, TriggerEnter, TriggerStay, TriggerExit };
     struct Event {

@@ -40,6 +40,9 @@ public:
     float nearClipPlane = 0.3f, farClipPlane = 1000.f;
     RenderTexturePtr targetTexture;
     CameraOutline outline;  // drawn for cameras that draw to the screen
+    // Draws after the screen-space canvases instead of before them (an effect shown over the UI);
+    // such cameras keep their depth order among themselves.
+    bool drawOverScreenOverlays = false;
 
     // The viewport in pixels (origin bottom-left) and its size.
     Rect pixelRect() const;

@@ -68,9 +68,11 @@ void MeshRenderer::Collect(RenderContext& context) {
     vertices.reserve(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-        Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
-        // Mesh texture coordinates have v up; draw lists count v from the top.
-        vertices.push_back({context.ToPixels(world.MultiplyPoint(mesh.vertices[i])), render::ToRgba8(c * tint), {uv.x, 1.f - uv.y}});
+        // Mesh texture coordinates have v up; draw lists count v from the top. A mesh without
+        // them samples the texture's first texel (v 0, not 1, which lies past a small texture's
+        // last row, where the software rasteriser drops the triangle).
+        const Vector2 uv = i < mesh.uv.size() ? Vector2{mesh.uv[i].x, 1.f - mesh.uv[i].y} : Vector2{};
+        vertices.push_back({context.ToPixels(world.MultiplyPoint(mesh.vertices[i])), render::ToRgba8(c * tint), uv});
     }
     TexturePtr texture = mat.mainTexture();
     render::BlendMode blend = mat.mode() == RenderMode::Additive ? render::BlendMode::Additive : render::BlendMode::Alpha;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -49,6 +50,31 @@ void DrawOverlays(render::DrawList& list, const OverlayContext& context, const C
     }
 }
 
+// The camera's viewport in target pixels with y down, and whether it is all of the target.
+struct Viewport {
+    render::PixelRect rect;
+    bool whole = false;
+};
+
+Viewport ViewportOf(const Camera& camera) {
+    Vector2 size = camera.targetSize();
+    Rect r = camera.pixelRect();
+    render::PixelRect rect = render::ToPixelRect({r.x, size.y - r.yMax(), r.width, r.height});
+    return {rect, rect == render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}};
+}
+
+bool ClearsToAColour(const Camera& camera) {
+    return camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox;
+}
+
+// A camera drawing into the frame that clears all of it to a colour leaves nothing of the
+// frame's own clear to see.
+bool SomeCameraClearsTheFrame(const std::vector<Camera*>& cameras) {
+    return std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) {
+        return !camera->targetTexture && ClearsToAColour(*camera) && ViewportOf(*camera).whole;
+    });
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(render::RenderBackend& backend)
@@ -72,52 +98,63 @@ RenderSystem::~RenderSystem() {
 RenderSystem* RenderSystem::Current() { return State().current; }
 
 void RenderSystem::RenderFrame() {
+    const bool rasterize = !onDemand_ || rasterizeAsked_;
+    rasterizeAsked_ = false;
     backend_.BeginFrame();
-    backend_.Clear(Color::black());
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
     });
-    for (Camera* camera : cameras) DrawCameraInto(*camera, camera->targetTexture != nullptr);
+    if (rasterize && !SomeCameraClearsTheFrame(cameras)) backend_.Clear(Color::black());
+    auto overScreen = [](const Camera* c) { return c->drawOverScreenOverlays && !c->targetTexture; };
+    for (Camera* camera : cameras)
+        if (!overScreen(camera)) DrawCameraInto(*camera, camera->targetTexture != nullptr, rasterize);
 
     int w = backend_.frameWidth(), h = backend_.frameHeight();
     list_.Clear();
     DrawOverlays(list_, {w, h, nullptr, {0, 0, w, h}}, nullptr);
+    if (rasterize) backend_.Draw(list_);
+    for (Camera* camera : cameras)
+        if (overScreen(camera)) DrawCameraInto(*camera, false, rasterize);
     Shared& shared = State();
+    list_.Clear();
     list_.Append(shared.queued);
     if (shared.tint.a > 0.f) list_.AddSolidRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, shared.tint);
-    backend_.Draw(list_);
+    if (rasterize) {
+        backend_.Draw(list_);
+        backend_.Present();
+        ++framesRasterized_;
+    }
     shared.queued.Clear();
     shared.queuedTextures.clear();
-    backend_.Present();
+    lastRasterized_ = rasterize;
     ++framesRendered_;
 }
 
-void RenderSystem::RenderCamera(Camera& camera) { DrawCameraInto(camera, camera.targetTexture != nullptr); }
+void RenderSystem::RenderCamera(Camera& camera) { DrawCameraInto(camera, camera.targetTexture != nullptr, true); }
 
-void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
+void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget, bool rasterize) {
+    // Without a picture to draw (on demand, not asked for) the frame's cameras only collect.
+    rasterize = rasterize || intoTarget;
     RenderTexturePtr target = camera.targetTexture;  // held: a renderer may swap it meanwhile
     if (intoTarget) backend_.BeginTarget(*target->texture());
     Vector2 size = camera.targetSize();
-    Rect r = camera.pixelRect();
-    // Viewport in target pixels with y down.
-    render::PixelRect viewport = render::ToPixelRect({r.x, size.y - r.yMax(), r.width, r.height});
+    auto [viewport, whole] = ViewportOf(camera);
     if (viewport.width > 0 && viewport.height > 0) {
-        if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox) {
-            bool whole = viewport == render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        if (rasterize && ClearsToAColour(camera))
             backend_.Clear(camera.backgroundColor, whole ? std::nullopt : std::optional(viewport));
-        }
         list_.Clear();
         RenderContext context{list_, camera, camera.transform().position(),
                               Quaternion::Inverse(camera.transform().rotation()),
                               {camera.orthographicSize * camera.aspect(), camera.orthographicSize}, viewport};
-        bool clip = viewport != render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        bool clip = !whole;
         if (clip) list_.PushClipRect(viewport);
         // A camera that shows no world (size 0 or less) draws only its overlays.
         if (camera.orthographicSize > 0.f) CollectRenderers(camera.cullingMask, context);
         DrawOverlays(list_, {static_cast<int>(size.x), static_cast<int>(size.y), &camera, viewport}, &camera);
         if (clip) list_.PopClipRect();
+        if (!rasterize) return;
         backend_.Draw(list_);
         if (camera.outline.layerMask && camera.outline.width > 0.f && camera.orthographicSize > 0.f && !intoTarget)
             DrawOutline(camera, context);
@@ -126,57 +163,93 @@ void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget) {
 }
 
 void RenderSystem::CollectRenderers(std::uint32_t layerMask, RenderContext& context) {
-    std::vector<std::pair<float, Renderer*>> sorted;
+    // Keys are read once per renderer; the creation index makes the order total. The storage is
+    // reused frame to frame (taken, so a camera rendered from inside Collect gets its own).
+    std::vector<RendererSortKey> keys = std::move(sortKeys_);
+    keys.clear();
     for (Renderer* renderer : Renderer::All())
         if (renderer->isActiveAndEnabled() && !renderer->IsDestroying() &&
             (layerMask & (1u << (renderer->gameObject().layer() & 31))))
-            sorted.emplace_back(renderer->SortDepth(), renderer);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        const Renderer& x = *a.second;
-        const Renderer& y = *b.second;
-        if (x.sortingLayerValue() != y.sortingLayerValue()) return x.sortingLayerValue() < y.sortingLayerValue();
-        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        if (a.first != b.first) return a.first > b.first;  // farther first
-        return x.creationIndex() < y.creationIndex();
+            keys.push_back({renderer->sortingLayerValue(), renderer->sortingOrder, renderer->SortDepth(),
+                            renderer->creationIndex(), renderer});
+    std::sort(keys.begin(), keys.end(), [](const RendererSortKey& a, const RendererSortKey& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+        return a.creation < b.creation;
     });
-    for (auto& [depth, renderer] : sorted) renderer->Collect(context);
+    for (const RendererSortKey& key : keys) key.renderer->Collect(context);
+    sortKeys_ = std::move(keys);
 }
 
 void RenderSystem::DrawOutline(Camera& camera, RenderContext& context) {
     const CameraOutline& outline = camera.outline;
     int w = backend_.frameWidth(), h = backend_.frameHeight();
-    if (!outlineMask_ || outlineMask_->width() != w || outlineMask_->height() != h)
-        outlineMask_ = std::make_shared<Texture2D>(w, h);
-    // The objects' shapes, drawn as they are into a clear mask.
+    // Where the objects' shapes are.
     outlineList_.Clear();
     RenderContext maskContext{outlineList_, camera, context.cameraPosition, context.inverseCameraRotation,
                               context.halfExtent, context.viewport};
     CollectRenderers(camera.cullingMask & outline.layerMask, maskContext);
+    if (outlineList_.vertices().empty()) return;
+    int radius = std::max(1, static_cast<int>(std::lround(outline.width * static_cast<float>(h) / 1920.f)));
+    // The glow reaches two blur radii past the shapes (the blur runs twice): only that part of the
+    // frame is blurred, so the cost follows the outlined objects, not the frame.
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const render::Vertex& v : outlineList_.vertices()) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    const int reach = 2 * radius + 2;
+    render::PixelRect area{static_cast<int>(std::floor(x0)) - reach, static_cast<int>(std::floor(y0)) - reach, 0, 0};
+    area.width = static_cast<int>(std::ceil(x1)) + reach - area.x;
+    area.height = static_cast<int>(std::ceil(y1)) + reach - area.y;
+    area = render::Intersect(render::Intersect(area, {0, 0, w, h}), context.viewport);
+    if (area.width <= 0 || area.height <= 0) return;
+
+    // The mask holds just that area: the shapes are collected again with the area's corner as
+    // the origin.
+    outlineList_.Clear();
+    render::PixelRect shifted = context.viewport;
+    shifted.x -= area.x;
+    shifted.y -= area.y;
+    RenderContext areaContext{outlineList_, camera, context.cameraPosition, context.inverseCameraRotation,
+                              context.halfExtent, shifted};
+    CollectRenderers(camera.cullingMask & outline.layerMask, areaContext);
+    if (!outlineMask_ || outlineMask_->width() != area.width || outlineMask_->height() != area.height)
+        outlineMask_ = std::make_shared<Texture2D>(area.width, area.height);
     backend_.BeginTarget(*outlineMask_);
     backend_.Clear(Color::clear());
     backend_.Draw(outlineList_);
     backend_.EndTarget();
 
-    int radius = std::max(1, static_cast<int>(std::lround(outline.width * static_cast<float>(h) / 1920.f)));
-    render::Image glow = render::BlurAlpha(outlineMask_->pixels(), radius);
+    const render::Image& part = outlineMask_->pixels();
+    render::Image glow = render::BlurAlpha(part, radius);
     render::Rgba8 c = render::ToRgba8(outline.color);
-    const auto& mask = outlineMask_->pixels().pixels();
+    const float cut = Mathf::Clamp01(outline.cutOut);
+    const auto& shapes = part.pixels();
     auto& pixels = glow.pixels();
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         float a = Mathf::Clamp01(pixels[i].a / 255.f * 2.f) * outline.color.a;
-        a *= 1.f - Mathf::Clamp01(outline.cutOut) * (mask[i].a / 255.f);
-        pixels[i] = {c.r, c.g, c.b, static_cast<std::uint8_t>(std::lround(a * 255.f))};
+        a *= 1.f - cut * (shapes[i].a / 255.f);
+        pixels[i] = {c.r, c.g, c.b, static_cast<std::uint8_t>(a * 255.f + 0.5f)};
     }
     if (!outlineGlow_) outlineGlow_ = std::make_shared<Texture2D>(1, 1);
     outlineGlow_->SetPixels(std::move(glow));
     outlineList_.Clear();
     outlineList_.PushClipRect(context.viewport);
-    outlineList_.AddRect(outlineGlow_.get(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0, 0, 1, 1}, Color::white());
+    outlineList_.AddRect(outlineGlow_.get(),
+                         {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                          static_cast<float>(area.height)},
+                         {0, 0, 1, 1}, Color::white());
     outlineList_.PopClipRect();
     backend_.Draw(outlineList_);
 }
 
-render::Image RenderSystem::CaptureFrame() { return backend_.ReadPixels(); }
+render::Image RenderSystem::CaptureFrame() {
+    if (onDemand_ && !lastRasterized_)
+        throw std::logic_error("the frame to capture was not drawn: ask for it with RasterizeNextFrame before its Render phase");
+    return backend_.ReadPixels();
+}
 
 OverlayId RenderSystem::AddOverlay(int sortOrder, OverlayDraw draw, Handle<Camera> camera) {
     Shared& shared = State();

@@ -1,8 +1,10 @@
 // The renderer of a running game: each frame (the frame loop's Render phase) it draws every
 // camera in depth order (cameras with a target texture first), each with its renderers sorted
 // by layer, order and distance, the overlays attached to it and its outline glow; then the
-// screen overlays (screen-space canvases) by sort order; then what was queued with
-// DrawOnScreen; then the full-screen tint; then presents. One exists at a time; it hooks itself into the current
+// screen overlays (screen-space canvases) by sort order; then the cameras marked to draw over
+// the screen overlays; then what was queued with DrawOnScreen; then the full-screen tint; then
+// presents. Drawn on demand (headless runs), only the frames asked for reach the backend. One
+// exists at a time; it hooks itself into the current
 // runtime when made and unhooks when destroyed.
 //
 //   render::NullRenderBackend backend;          // or SdlRenderBackend::CreateHeadless()
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Handle.h"
@@ -23,6 +26,7 @@
 
 namespace engine {
 
+class Renderer;
 class Runtime;
 struct RenderContext;
 
@@ -54,9 +58,21 @@ public:
     void RenderFrame();
     // Draws one camera now into its target texture or the frame.
     void RenderCamera(Camera& camera);
-    // The frame as last drawn.
+    // The frame as last drawn. Throws std::logic_error when drawing is on demand and the last
+    // frame was not asked for (its picture was never drawn).
     render::Image CaptureFrame();
     int framesRendered() const { return framesRendered_; }
+
+    // Headless runs draw only what is looked at: on demand, every frame still runs and builds
+    // its draw lists, but the backend clears and draws the frame only when it was asked for
+    // with RasterizeNextFrame (a screenshot). Cameras drawing into a target texture are drawn
+    // every frame, since anyone may read their pixels. Off by default: every frame is drawn.
+    void SetRasterizeOnDemand(bool onDemand) { onDemand_ = onDemand; }
+    // The next Render phase draws its frame in full: this frame's, when asked before its
+    // Render phase (in Input, Update or LateUpdate), else the next one's.
+    void RasterizeNextFrame() { rasterizeAsked_ = true; }
+    // Frames whose picture the backend drew.
+    int framesRasterized() const { return framesRasterized_; }
 
     // Overlays draw after the scene: with a camera, in that camera's pass after its renderers;
     // without, over every camera. Lower sort orders draw first; equal ones in the order added.
@@ -75,7 +91,13 @@ public:
     static Color screenTint();
 
 private:
-    void DrawCameraInto(Camera& camera, bool intoTarget);
+    struct RendererSortKey {
+        int layer, order;
+        float depth;
+        std::uint64_t creation;
+        Renderer* renderer;
+    };
+    void DrawCameraInto(Camera& camera, bool intoTarget, bool rasterize);
     void CollectRenderers(std::uint32_t layerMask, RenderContext& context);
     void DrawOutline(Camera& camera, RenderContext& context);
 
@@ -83,8 +105,10 @@ private:
     Runtime* runtime_;
     RenderSystem* previous_;
     SystemId inputSystem_, renderSystem_;
-    int framesRendered_ = 0;
+    int framesRendered_ = 0, framesRasterized_ = 0;
+    bool onDemand_ = false, rasterizeAsked_ = false, lastRasterized_ = false;
     render::DrawList list_, outlineList_;
+    std::vector<RendererSortKey> sortKeys_;
     std::shared_ptr<Texture2D> outlineMask_, outlineGlow_;
 };
 

@@ -45,9 +45,18 @@ Renderer::~Renderer() { render::LiveList<Renderer>::Leave(this); }
 
 const std::vector<Renderer*>& Renderer::All() { return render::LiveList<Renderer>::items(); }
 
-void Renderer::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+void Renderer::SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+    layerGeneration_ = 0;
+}
 
-int Renderer::sortingLayerValue() const { return SortingLayer::GetLayerValueFromName(sortingLayerName_); }
+int Renderer::sortingLayerValue() const {
+    if (layerGeneration_ != SortingLayer::generation()) {
+        layerValue_ = SortingLayer::GetLayerValueFromName(sortingLayerName_);
+        layerGeneration_ = SortingLayer::generation();
+    }
+    return layerValue_;
+}
 
 void Renderer::SetSharedMaterial(MaterialPtr material) {
     materials_.front() = material ? std::move(material) : std::make_shared<Material>();
@@ -86,13 +95,15 @@ void DrawMaterialQuad(render::DrawList& list, const Material& material, const Te
             list.AddQuad(texture, corners, uv, tint, BlendOf(material.mode()));
             return;
         case RenderMode::CrossFade: {
-            // "_MainTex" fades out as "_SubTex" fades in; the renderer's own texture stands in
-            // for a main texture that was never set.
+            // "_SubTex" laid over "_MainTex" at "_TexLerp": main × (1 − t) + sub × t, so a half
+            // cross-fade of two opaque pictures is as bright as either (the main picture is not
+            // faded as well, which would let what is behind show through). The renderer's own
+            // texture stands in for a main texture that was never set.
             float t = Mathf::Clamp01(material.GetFloat(TexLerpId()));
             TexturePtr main = material.mainTexture();
             TexturePtr sub = material.GetTexture(SubTexId());
             const Texture2D* mainTexture = main ? main.get() : texture;
-            if (t < 1.f) list.AddQuad(mainTexture, corners, uv, tint * Color(1, 1, 1, 1.f - t));
+            if (t < 1.f) list.AddQuad(mainTexture, corners, uv, tint);
             if (t > 0.f && sub) list.AddQuad(sub.get(), corners, uv, tint * Color(1, 1, 1, t));
             return;
         }

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -88,14 +89,20 @@ private:
         return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     }
 
+    // A local rectangle's corners in target pixels: TL TR BR BL.
+    void Corners(const Matrix4x4& m, Rect local, Vector2 (&corners)[4]) const {
+        corners[0] = ToTarget(m.MultiplyPoint({local.xMin(), local.yMax(), 0}));
+        corners[1] = ToTarget(m.MultiplyPoint({local.xMax(), local.yMax(), 0}));
+        corners[2] = ToTarget(m.MultiplyPoint({local.xMax(), local.yMin(), 0}));
+        corners[3] = ToTarget(m.MultiplyPoint({local.xMin(), local.yMin(), 0}));
+    }
+
     // A part of the rectangle (local units) with the matching part of the sprite's uv: `part`
     // holds fractions of the sprite, y up.
     void LocalQuad(const Matrix4x4& m, Rect local, const Texture2D* texture, Rect uv, Rect part, Color color) {
         if (local.width <= 0.f || local.height <= 0.f) return;
-        Vector2 corners[4] = {ToTarget(m.MultiplyPoint({local.xMin(), local.yMax(), 0})),
-                              ToTarget(m.MultiplyPoint({local.xMax(), local.yMax(), 0})),
-                              ToTarget(m.MultiplyPoint({local.xMax(), local.yMin(), 0})),
-                              ToTarget(m.MultiplyPoint({local.xMin(), local.yMin(), 0}))};
+        Vector2 corners[4];
+        Corners(m, local, corners);
         Rect sub{uv.x + part.x * uv.width, uv.y + (1.f - part.yMax()) * uv.height, part.width * uv.width, part.height * uv.height};
         list_.AddQuad(texture, corners, sub, color);
     }
@@ -113,13 +120,35 @@ private:
             }
             DrawImage(*image, m, r, color);
         } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
-            Rect uv = raw->uvRect;  // y from the bottom; the draw list's v runs from the top
-            LocalQuad(m, r, raw->texture.get(), {uv.x, 1.f - uv.y - uv.height, uv.width, uv.height}, {0, 0, 1, 1}, color);
+            DrawRepeated(m, r, raw->texture.get(), raw->uvRect, color);
         } else if (auto* text = dynamic_cast<Text*>(&g)) {
             Rect area;
             const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_, area);
             if (picture) LocalQuad(m, area, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
         }
+    }
+
+    // A raw image's uv rectangle (y from the bottom) may reach past 0..1 to repeat the texture:
+    // it is drawn as one quad per whole repeat, each with coordinates inside the texture, since
+    // a renderer need not wrap them.
+    void DrawRepeated(const Matrix4x4& m, Rect r, const Texture2D* texture, Rect uv, Color color) {
+        if (uv.width <= 0.f || uv.height <= 0.f) return;
+        constexpr int kMaxRepeats = 64;
+        const float x0 = uv.x, x1 = uv.x + uv.width, y0 = uv.y, y1 = uv.y + uv.height;
+        if ((std::floor(x1) - std::floor(x0) + 1.f) * (std::floor(y1) - std::floor(y0) + 1.f) > kMaxRepeats) {
+            LocalQuad(m, r, texture, {x0, 1.f - y1, uv.width, uv.height}, {0, 0, 1, 1}, color);
+            return;
+        }
+        for (float cy = std::floor(y0); cy < y1; cy += 1.f)
+            for (float cx = std::floor(x0); cx < x1; cx += 1.f) {
+                // The part of this repeat that is shown, in texture units and as a share of r.
+                const float u0 = std::max(x0, cx), u1 = std::min(x1, cx + 1.f);
+                const float v0 = std::max(y0, cy), v1 = std::min(y1, cy + 1.f);
+                if (u1 <= u0 || v1 <= v0) continue;
+                const Rect local{r.x + (u0 - x0) / uv.width * r.width, r.y + (v0 - y0) / uv.height * r.height,
+                                 (u1 - u0) / uv.width * r.width, (v1 - v0) / uv.height * r.height};
+                LocalQuad(m, local, texture, {u0 - cx, 1.f - (v1 - cy), u1 - u0, v1 - v0}, {0, 0, 1, 1}, color);
+            }
     }
 
     static Unmask* HoleUnder(RectTransform& rt) {
@@ -156,7 +185,20 @@ private:
                 r = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
             }
         }
+        if (image.material) {
+            MaterialQuad(m, r, *image.material, texture, uv, color);
+            return;
+        }
         LocalQuad(m, r, texture, uv, {0, 0, 1, 1}, color);
+    }
+
+    // The whole rectangle through the material's render mode.
+    void MaterialQuad(const Matrix4x4& m, Rect local, const Material& material, const Texture2D* texture, Rect uv,
+                      Color color) {
+        if (local.width <= 0.f || local.height <= 0.f) return;
+        Vector2 corners[4];
+        Corners(m, local, corners);
+        DrawMaterialQuad(list_, material, texture, corners, uv, color);
     }
 
     void DrawSliced(const Image& image, const Sprite& sprite, const Matrix4x4& m, Rect r, Rect uv, Color color) {

@@ -1,9 +1,11 @@
 // A UI image: a sprite drawn over the rectangle, tinted by its colour, either stretched
 // (simple), nine-sliced (the sprite's border kept unstretched), tiled, or filled (only a part
 // shown: fillAmount 0..1 of the width, height or an angle, from fillOrigin). overrideSprite,
-// when set, is drawn instead of sprite (a button's sprite swap uses it).
+// when set, is drawn instead of sprite (a button's sprite swap uses it). An optional material
+// draws a simple image through its render mode (a cross-fade between two textures, say).
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiAssets.h"
 
@@ -27,6 +29,7 @@ public:
     bool fillClockwise = true;
     bool fillCenter = true;
     bool preserveAspect = false;
+    MaterialPtr material;  // none: the sprite drawn tinted
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }

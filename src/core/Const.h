@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Settings.h"
+
 namespace popshop {
 
 class Const {
@@ -44,9 +46,11 @@ public:
     static constexpr int ScrollGameDailyPlayMaxCount = 4;
     static constexpr int ScrollGameDailyResetOffsetHours = 0;
     static constexpr int ScrollGameAvailableLevel = 8;
-    static inline const std::string LineURL = "https://line.me/R/ti/p/@popshop";
-    static inline const std::string FacebookURL = "https://www.facebook.com/popshop.game";
-    static inline const std::string TwitterURL = "https://twitter.com/popshop_game";
+    // The shop's social-network pages: settings ("social.line", "social.facebook",
+    // "social.twitter"), neutral placeholders until the real pages exist.
+    static std::string LineURL() { return Setting("social.line", "https://example.invalid/popshop/line"); }
+    static std::string FacebookURL() { return Setting("social.facebook", "https://example.invalid/popshop/facebook"); }
+    static std::string TwitterURL() { return Setting("social.twitter", "https://example.invalid/popshop/twitter"); }
     // The engine version the game was built with; nothing reads it.
     static inline const std::string EngineVersion = "popshop-engine 1";
 
@@ -101,6 +105,11 @@ public:
         SheetData(ScrollGameStageDataSheet)};
     static inline const std::vector<SheetData> LanguageSheetNameList{
         SheetData(LangJapanDataSheet, "LanguageData"), SheetData(UILangJapanDataSheet, "LanguageData")};
+
+private:
+    static std::string Setting(std::string_view key, const std::string& fallback) {
+        return engine::Settings::Current().GetString(key, fallback);
+    }
 };
 
 }  // namespace popshop

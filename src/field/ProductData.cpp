@@ -28,7 +28,7 @@ std::string ProductData::Name() const { return Translate(TermKeyWithId("Item/Pro
 
 std::string ProductData::Text() const { return Translate(TermKeyWithId("Item/ProductText", id)); }
 
-const std::vector<ProductData::MaterialAmount>& ProductData::MaterialList() {
+std::vector<ProductData::MaterialAmount> ProductData::MaterialList() {
     if (!materialListBuilt_) ChangeAmount(1);
     return materialList_;
 }

@@ -43,7 +43,8 @@ public:
     std::string Text() const;  // "Item/ProductText{0:0000}"
 
     // Materials for the amount last set (one portion when none was set yet).
-    const std::vector<MaterialAmount>& MaterialList();
+    // A copy: a list handed out keeps its values when the amount changes later.
+    std::vector<MaterialAmount> MaterialList();
     // Rebuilds the list for `value` portions: (material1Id, value × material1Count),
     // (material2Id, value), (material3Id, value).
     void ChangeAmount(int value);

@@ -5,8 +5,6 @@
 
 namespace popshop {
 
-void Market::Awake() { CheckInstance(); }
-
 void Market::RefillDisplayFlavors(const std::vector<ProductStockData>& shopStock) {
     std::erase_if(displayFlavors_, [&](int flavor) {
         return std::none_of(shopStock.begin(), shopStock.end(), [flavor](const auto& s) { return s.FlavorId == flavor; });

@@ -25,9 +25,6 @@ public:
     const std::vector<int>& DisplayFlavors() const { return displayFlavors_; }
     bool IsOpen() const { return isOpen_; }
 
-protected:
-    void Awake() override;
-
 private:
     std::vector<int> displayFlavors_;
     bool isOpen_ = false;

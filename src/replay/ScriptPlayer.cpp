@@ -63,7 +63,11 @@ void ScriptPlayer::Play(const ScriptStep& step, std::vector<engine::InputEvent>&
         break;
     case Action::KeyDown: events.push_back(InputEvent::KeyDown(step.key)); break;
     case Action::KeyUp: events.push_back(InputEvent::KeyUp(step.key)); break;
-    case Action::Screenshot: screenshots_.push_back(step.file); break;
+    case Action::Screenshot:
+        // Played in the input phase, before this frame is drawn: ask for its picture.
+        if (engine::RenderSystem* renderer = engine::RenderSystem::Current()) renderer->RasterizeNextFrame();
+        screenshots_.push_back(step.file);
+        break;
     case Action::Quit: engine::Application::Quit(); break;
     }
 }

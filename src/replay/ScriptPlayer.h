@@ -1,7 +1,8 @@
 // Plays an input script into the engine as its input source: each frame it hands the input
 // system the steps that have come due (by frame number or by unscaled time), turns frame points
 // into screen points, releases taps and keys one frame later, writes the screenshots the script
-// asks for once their frame is drawn, and asks the app to quit at a quit step.
+// asks for once their frame is drawn (asking the renderer to draw that frame, which a headless
+// run otherwise skips), and asks the app to quit at a quit step.
 #pragma once
 
 #include <functional>

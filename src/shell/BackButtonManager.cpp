@@ -9,10 +9,7 @@
 
 namespace popshop {
 
-void BackButtonManager::Awake() {
-    if (CheckInstance()) return;
-    genericBackAction_ = ActionExtensions::EmptyAction;
-}
+void BackButtonManager::Awake() { genericBackAction_ = ActionExtensions::EmptyAction; }
 
 void BackButtonManager::SetGenericAction(std::function<void()> action) {
     genericBackAction_ = action ? std::move(action) : ActionExtensions::EmptyAction;

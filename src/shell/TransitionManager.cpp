@@ -9,8 +9,6 @@
 
 namespace popshop {
 
-void TransitionManager::Awake() { CheckInstance(); }
-
 void TransitionManager::LoadScene(GameScenes scene) {
     engine::SceneManager::LoadScene(ToString(scene), engine::LoadSceneMode::Single);
 }

@@ -38,9 +38,6 @@ public:
         if (jumpId2_ != id) jumpId2_ = id;
     }
 
-protected:
-    void Awake() override;
-
 private:
     engine::Routine LoadSceneAdditiveSteps(GameScenes scene, SceneType sceneType);
     engine::Routine UnloadSceneSteps(GameScenes scene, std::function<void()> callback);

@@ -12,8 +12,6 @@
 
 namespace popshop {
 
-void TutorialManager::Awake() { CheckInstance(); }
-
 void TutorialManager::Start() {
     index_ = 0;
     LoadScripts();

@@ -31,7 +31,6 @@ public:
     const std::vector<std::shared_ptr<BrotherScriptData>>& ScriptList() const { return scriptList_; }
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

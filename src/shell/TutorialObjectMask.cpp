@@ -1,6 +1,8 @@
 // Placing the tutorial arrow and the cut-out on a target.
 #include "shell/TutorialObjectMask.h"
 
+#include "core/ColorExtensions.h"
+
 #include "engine/core/GameObject.h"
 
 namespace popshop {
@@ -34,7 +36,7 @@ void TutorialObjectMask::SetArrowActive(bool active) {
 }
 
 void TutorialObjectMask::SetBGAlpha(float a) {
-    if (auto* image = backgroundImage.get()) image->color.a = a;
+    if (auto* image = backgroundImage.get()) image->color = ColorExtensions::SetA(image->color, a);  // within 0..1
 }
 
 void TutorialObjectMask::SetTargetArrow(engine::ui::RectTransform& target, bool isFlip, float offset) {

@@ -6,8 +6,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Routine.h"
-#include "engine/ui/Text.h"
+#include "shell/presentation/TextWithCountUpInt.h"
 
 namespace popshop {
 
@@ -16,27 +15,23 @@ public:
     static constexpr float CountSeconds = 0.5f;
     static inline const std::string CoinFormat = "{0:#,0}";
 
-    engine::Handle<engine::ui::Text> coinText;
+    engine::Handle<TextWithCountUpInt> coinText;
 
     int OwnCoin() const { return ownCoin_; }
     // Shows the count at once.
     void ChangeCoin(int count);
-    // Adds, plays "se_coin_get" and counts the text up over 0.5 s.
+    // Adds, plays "se_coin_get" and counts the text up over 0.5 s (at once while it is hidden).
     void AddCoin(int count);
-    // Takes away and counts the text down (at once while the text is hidden).
+    // Takes away and counts the text down.
     void SubCoin(int count);
-    int ShownCoin() const { return shown_; }
+    // The number the text shows now (mid-roll during a count).
+    int ShownCoin() const { return coinText ? coinText->value : ownCoin_; }
 
 protected:
     void Awake() override;
 
 private:
-    void Show(int value);
-    void CountTo(int value);
-
     int ownCoin_ = 0;
-    int shown_ = 0;
-    engine::Coroutine counting_;
 };
 
 }  // namespace popshop

@@ -6,8 +6,6 @@
 
 namespace popshop {
 
-void GameDataObserver::Awake() { CheckInstance(); }
-
 void GameDataObserver::Start() {
     engine::rx::Interval(PollSeconds).Subscribe([this](std::int64_t) { Poll(); }).AddTo(*this);
 }

@@ -21,7 +21,6 @@ public:
     void CheckMissionProgress();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

@@ -1,5 +1,6 @@
 // The popshop program's command line, run as a separate process: good runs exit 0, bad
-// arguments exit 2 with a message and the usage text.
+// arguments exit 2 with a message and the usage text, a run without --headless and without a
+// display exits 1 after one line; headless runs open no sound device.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -54,41 +55,46 @@ TEST_F(CommandLineTest, GoodRunsExitZero) {
     EXPECT_NE(RunPopshop("--help").output.find("--frames N"), std::string::npos);
 }
 
-TEST_F(CommandLineTest, WithoutHeadlessItOpensAWindow) {
-    Outcome run = RunPopshop("--frames 2 " + DataDirArg());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
 }
 
-TEST_F(CommandLineTest, WithoutASoundDeviceItPlaysSilentlyAfterOneLine) {
-    auto count = [](const std::string& text, const std::string& what) {
-        int n = 0;
-        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-        return n;
-    };
-    struct Case { const char* environment; int noSoundLines; };
-    for (auto [environment, lines] : {Case{"", 0}, {"SDL_AUDIODRIVER=no_such_driver", 1}}) {
+TEST_F(CommandLineTest, WithoutADisplayItSaysSoInOneLineAndStops) {
+    fs::path shot = dataDir_ / "unseen.png";
+    // Drivers that take windows and show them nowhere, and an X11 display that is not there.
+    for (std::string environment : {"", "SDL_VIDEODRIVER=dummy", "SDL_VIDEODRIVER=x11 DISPLAY= WAYLAND_DISPLAY="}) {
+        Outcome run = RunPopshop("--frames 30 --screenshot '" + shot.string() + "' " + DataDirArg(), environment);
+        EXPECT_EQ(run.exitCode, 1) << environment << "\n" << run.output;
+        EXPECT_EQ(Count(run.output, "popshop:"), 1) << environment << "\n" << run.output;
+        EXPECT_NE(run.output.find("popshop: cannot open a window ("), std::string::npos) << environment << "\n" << run.output;
+        EXPECT_NE(run.output.find("use --headless"), std::string::npos) << environment << "\n" << run.output;
+        EXPECT_FALSE(fs::exists(shot)) << environment;
+    }
+}
+
+TEST_F(CommandLineTest, HeadlessRunsOpenNoSoundDevice) {
+    for (std::string environment : {"", "SDL_AUDIODRIVER=no_such_driver"}) {
         Outcome run = RunPopshop("--headless --frames 30 " + DataDirArg(), environment);
         EXPECT_EQ(run.exitCode, 0) << environment << "\n" << run.output;
-        EXPECT_EQ(count(run.output, "no sound device"), lines) << environment << "\n" << run.output;
+        EXPECT_EQ(Count(run.output, "no sound device"), 0) << environment << "\n" << run.output;
     }
 }
 
 TEST_F(CommandLineTest, ScreenshotWritesAPortraitPngOfTheAskedFrame) {
-    for (std::string mode : {"--headless", ""}) {
-        fs::path shot = dataDir_ / ("shot" + mode + ".png");
-        Outcome run = RunPopshop(mode + " --screenshot '" + shot.string() + "' --at-frame 10 " + DataDirArg());
-        ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.output;
-        // The PNG header holds the size: width and height as big-endian words at bytes 16..23.
-        std::ifstream in(shot, std::ios::binary);
-        std::array<unsigned char, 24> header{};
-        in.read(reinterpret_cast<char*>(header.data()), header.size());
-        ASSERT_TRUE(in) << mode << ": no PNG written";
-        EXPECT_EQ(std::string(header.begin() + 1, header.begin() + 4), "PNG");
-        auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-        EXPECT_EQ(word(16), 540) << mode;
-        EXPECT_EQ(word(20), 960) << mode;
-    }
+    fs::path shot = dataDir_ / "shot.png";
+    Outcome run = RunPopshop("--headless --screenshot '" + shot.string() + "' --at-frame 10 " + DataDirArg());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The PNG header holds the size: width and height as big-endian words at bytes 16..23.
+    std::ifstream in(shot, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    ASSERT_TRUE(in) << "no PNG written";
+    EXPECT_EQ(std::string(header.begin() + 1, header.begin() + 4), "PNG");
+    auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    EXPECT_EQ(word(16), 540);
+    EXPECT_EQ(word(20), 960);
 }
 
 TEST_F(CommandLineTest, ScreenshotOfAFrameNeverReachedFails) {

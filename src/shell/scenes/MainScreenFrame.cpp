@@ -10,6 +10,7 @@
 #include "shell/FooterManager.h"
 #include "shell/HeaderManager.h"
 #include "shell/UIVisibleController.h"
+#include "shell/presentation/TextWithCountUpInt.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
 #include "shop/CoinManager.h"
@@ -57,8 +58,8 @@ engine::GameObject& BuildHeader(engine::Transform& canvas) {
 
     auto& wallet = Picture(bar.transform(), "Wallet", "Shell/Bars/Wallet", {Top, {0.f, -36.f}, {260.f, 70.f}});
     Picture(wallet.transform(), "Coin", "UI/Common/Icon_Coin", {BottomLeft, {6.f, 3.f}, {64.f, 64.f}});
-    auto& coins = Label(wallet.transform(), "CoinText", "0", {Center, {28.f, 0.f}, {180.f, 64.f}}, 40,
-                        engine::Color::white(), engine::TextAnchor::MiddleRight);
+    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {28.f, 0.f}, {180.f, 64.f}},
+                                              40, engine::Color::white(), engine::TextAnchor::MiddleRight);
     auto& manager = wallet.gameObject().AddComponent<CoinManager>();
     manager.coinText = &coins;
     return bar.gameObject();

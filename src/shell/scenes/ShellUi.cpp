@@ -2,6 +2,7 @@
 #include "shell/scenes/ShellUi.h"
 
 #include "shell/LocalizedText.h"
+#include "shell/presentation/ButtonEventReceiver.h"
 
 #include <cstdlib>
 
@@ -58,20 +59,11 @@ engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, c
     return image;
 }
 
-engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
-                        int fontSize, engine::Color color, engine::TextAnchor alignment) {
-    auto& label = MakeRect(parent, name, place).gameObject().AddComponent<engine::ui::Text>();
-    label.SetText(text);
-    label.fontSize = fontSize;
-    label.color = color;
-    label.alignment = alignment;
-    return label;
-}
-
 engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                const std::string& text, const Place& place, int fontSize, engine::Color textColor) {
     auto& image = Picture(parent, name, sprite, place);
     auto& button = image.gameObject().AddComponent<engine::ui::Button>();
+    image.gameObject().AddComponent<ButtonEventReceiver>().onClickPlaySEFilename = ButtonEventReceiver::ButtonTap;
     if (!text.empty()) {
         auto& label = Label(image.transform(), "Label", text, {Center, {0.f, 4.f}, place.size}, fontSize, textColor);
         label.raycastTarget = false;

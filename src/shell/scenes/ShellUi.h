@@ -38,10 +38,25 @@ engine::ui::RectTransform& Fill(engine::Transform& parent, const std::string& na
 // An image of a catalogue sprite ("UI/Common/Panel"); an empty path is a plain coloured box.
 engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
                            const Place& place, engine::Color tint = engine::Color::white());
-engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
-                        int fontSize, engine::Color color = engine::Color::white(),
-                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-// A button: the sprite as its picture, and a label over it when `text` is not empty.
+// A label of any text kind (a count-up, a typewriter): T derives from engine::ui::Text.
+template <class T>
+T& LabelOf(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,
+           int fontSize, engine::Color color = engine::Color::white(),
+           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    auto& label = MakeRect(parent, name, place).gameObject().AddComponent<T>();
+    label.SetText(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.alignment = alignment;
+    return label;
+}
+inline engine::ui::Text& Label(engine::Transform& parent, const std::string& name, const std::string& text,
+                               const Place& place, int fontSize, engine::Color color = engine::Color::white(),
+                               engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    return LabelOf<engine::ui::Text>(parent, name, text, place, fontSize, color, alignment);
+}
+// A button: the sprite as its picture, a label over it when `text` is not empty, and the tap
+// sound "se_ButtonTap" on each click.
 engine::ui::Button& MakeButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                const std::string& text, const Place& place, int fontSize = 34,
                                engine::Color textColor = engine::Color::white());

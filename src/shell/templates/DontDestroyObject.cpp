@@ -1,5 +1,5 @@
 // What the persistent root object carries: back key, scene switching, sound, vibration,
-// tutorials, worksheets, the progress observer and the shop floor.
+// tutorials, worksheets, the progress observer, the shop floor and the touch effect.
 #include "shell/templates/DontDestroyObject.h"
 
 #include "core/SpreadsheetDataManager.h"
@@ -11,6 +11,7 @@
 #include "shell/TransitionManager.h"
 #include "shell/TutorialManager.h"
 #include "shell/VibrationManager.h"
+#include "shell/templates/TouchEffect.h"
 #include "shop/GameDataObserver.h"
 
 namespace popshop {
@@ -25,7 +26,9 @@ void RegisterDontDestroyObject() {
         root.AddComponent<TutorialManager>();
         root.AddComponent<GameDataObserver>();
         root.AddComponent<Market>();
+        BuildTouchEffectManager(root);
     });
+    RegisterTouchEffectTemplate();
 }
 
 }  // namespace popshop

@@ -354,3 +354,41 @@ TEST_F(AnimatorTest, AnyStateTransitionsInterruptAndMayRestartTheirOwnState) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A component with named fields an animation keys.
+class Dial : public Component, public AnimatedFieldTarget {
+public:
+    Dial() {
+        RegisterAnimatedField("turn", &turn);
+        RegisterAnimatedColor("glow", &glow);
+    }
+    void OnAnimatedFieldsWritten() override { ++notices; }
+    float turn = 0.f;
+    Color glow = Color::white();
+    int notices = 0;
+};
+
+TEST(AnimatedFields, ClipsKeyNamedFieldsAndTheComponentHearsOncePerFrame) {
+    TestRuntime rt;
+    auto clip = std::make_shared<AnimationClip>("dial");
+    clip->SetFieldCurve("Dial", "turn", AnimationCurve::Linear(0.f, 0.f, 1.f, 10.f));
+    clip->SetFieldCurve("Dial", "glow.a", AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
+    clip->SetFieldCurve("Dial", "missing", AnimationCurve::Linear(0.f, 0.f, 1.f, 1.f));
+    EXPECT_FLOAT_EQ(clip->length(), 1.f);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddLayer("Base Layer").AddState("Turn", clip);
+    GameObject& root = GameObject::Create("Root");
+    Dial& dial = GameObject::Create("Dial", &root.transform()).AddComponent<Dial>();
+    root.AddComponent<Animator>().SetController(controller);
+    rt.StepFrames(30, 1.f / 60.f);
+    EXPECT_NEAR(dial.turn, 5.f, 0.2f);
+    EXPECT_NEAR(dial.glow.a, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(dial.glow.r, 1.f);
+    EXPECT_EQ(dial.notices, 30);
+}
+
+}  // namespace
+}  // namespace engine

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestRuntime.h"
 
@@ -146,6 +149,18 @@ TEST_F(AudioSourceTest, TheBackendHearsStartsEndsPausesAndStopsOnDisable) {
     EXPECT_EQ(calls, (std::vector<std::string>{"start 1 0", "pause 1", "resume 1", "stop 1", "start 2 0", "stop 2",
                                                "start 3 10 loop", "stop 3", "start 4 0 loop"}));
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST(SdlMixerBackend, WithoutADeviceItSaysSoOnceAndTheGamePlaysSilently) {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "the sound system is already up in this process";
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no_such_driver", SDL_HINT_OVERRIDE);
+    LogCapture log;
+    EXPECT_FALSE(AudioBackend::UseSdlMixer());
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    int lines = 0;
+    for (const LogEntry& entry : log.Entries()) lines += entry.message.find("no sound device") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_NE(dynamic_cast<NullAudioBackend*>(&AudioBackend::Current()), nullptr);
 }
 
 TEST(SdlMixerBackend, PlaysOnTheDummyDevice) {

@@ -2,6 +2,8 @@
 // or drops the world placement), sibling order, paths, and the rotation maths it stands on.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -105,6 +107,27 @@ TEST_F(TransformTest, SiblingOrderAndPaths) {
     footer.gameObject().SetActive(false);
     EXPECT_EQ(GameObject::Find("Button"), nullptr) << "only active objects";
     EXPECT_EQ(root.Find("Footer/Button"), &button) << "a transform finds inactive children";
+}
+
+TEST_F(TransformTest, TheChangeStampGrowsWhenTheWorldPlacementMayHaveChanged) {
+    Transform& pan = Make("pan");
+    Transform& piece = Make("piece", &pan);
+    Transform& other = Make("other");
+    struct Case { const char* what; std::function<void()> change; bool moved; };
+    const Case cases[] = {
+        {"own position", [&] { piece.SetPosition({1, 0, 0}); }, true},
+        {"own rotation", [&] { piece.SetLocalEulerAngles({0, 0, 30}); }, true},
+        {"own scale", [&] { piece.SetLocalScale({2, 2, 1}); }, true},
+        {"the parent's position", [&] { pan.Translate({0, 1, 0}); }, true},
+        {"a new parent", [&] { piece.SetParent(&other, false); }, true},
+        {"a sibling order", [&] { piece.SetAsFirstSibling(); }, false},
+        {"an unrelated object", [&] { pan.SetLocalPosition({5, 5, 0}); }, false},  // no longer the parent
+    };
+    for (const Case& c : cases) {
+        std::uint64_t before = piece.changeStamp();
+        c.change();
+        EXPECT_EQ(piece.changeStamp() > before, c.moved) << c.what;
+    }
 }
 
 // A UI transform replaces the plain one and keeps the hierarchy and placement.

@@ -1,6 +1,10 @@
 // Pointer and key state frame by frame from scripted input: down and up last one frame, a tap
-// in one frame still shows both, a second press in a frame waits for the next, touch phases.
+// within one frame reads as held for it and released in the next, a second press in a frame
+// waits for the next, touch phases.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/TestRuntime.h"
 #include "engine/input/Input.h"
@@ -44,18 +48,30 @@ TEST_F(InputSystemTest, PointerStatesFollowTheScriptFrameByFrame) {
 }
 
 TEST_F(InputSystemTest, TapsWithinOneFrameAreAllSeen) {
-    // Down and up in the same frame: both flags for that frame.
+    // Down and up in the same frame (a touchpad's tap-to-click): held for that frame, released
+    // in the next, so code that watches the held state change sees the tap.
     input.Press({5, 5}).Release({5, 5});
     runtime.StepFrame();
-    EXPECT_EQ(Pointer(), "D-U");
-    // Two taps in one frame: the second waits for the next frame.
-    input.Press({1, 1}).Release({1, 1}).Press({2, 2}).Release({2, 2});
+    EXPECT_EQ(Pointer(), "DH-");
     runtime.StepFrame();
-    EXPECT_EQ(Pointer(), "D-U");
-    EXPECT_EQ(Vector2(Input::mousePosition()), (Vector2{1, 1}));
+    EXPECT_EQ(Pointer(), "--U");
+    // Two taps in one frame: each press and each release gets a frame of its own, in order.
+    input.Press({1, 1}).Release({1, 1}).Press({2, 2}).Move({3, 3}).Release({3, 3});
+    std::vector<std::string> seen;
+    std::vector<Vector2> at;
+    for (int frame = 0; frame < 5; ++frame) {
+        runtime.StepFrame();
+        seen.push_back(Pointer());
+        at.push_back(Vector2(Input::mousePosition()));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"DH-", "--U", "DH-", "--U", "---"}));
+    EXPECT_EQ(at, (std::vector<Vector2>{{1, 1}, {1, 1}, {3, 3}, {3, 3}, {3, 3}}));
+    // A key tapped within a frame reads the same way.
+    input.KeyDown(KeyCode::Space).KeyUp(KeyCode::Space);
     runtime.StepFrame();
-    EXPECT_EQ(Pointer(), "D-U");
-    EXPECT_EQ(Vector2(Input::mousePosition()), (Vector2{2, 2}));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space) && Input::GetKey(KeyCode::Space));
+    runtime.StepFrame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space) && !Input::GetKey(KeyCode::Space));
 }
 
 TEST_F(InputSystemTest, ThePointerReadsAsOneTouch) {

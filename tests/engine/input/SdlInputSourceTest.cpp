@@ -1,10 +1,18 @@
 // SDL events into input events: the left button and the first finger as the pointer (y turned
 // to grow upwards), other buttons, mouse events made from touches and second fingers ignored,
-// Escape and the Android back button as the back key.
+// Escape and the Android back button as the back key; a click whose press and release come in
+// one frame reads as held for that frame.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/TestRuntime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/SdlRenderBackend.h"
 
@@ -66,6 +74,35 @@ TEST(SdlInputSource, TurnsWindowEventsIntoInputEvents) {
     events.clear();
     source.Poll(2, events);
     EXPECT_TRUE(events.empty());
+}
+
+TEST(SdlInputSource, AClickWithinOneFrameIsHeldForThatFrameAndReleasedInTheNext) {
+    engine::TestRuntime runtime;
+    std::unique_ptr<engine::render::SdlRenderBackend> window;
+    try {
+        window = engine::render::SdlRenderBackend::CreateWindowed(540, 960, "test");
+    } catch (const std::runtime_error& e) {
+        GTEST_SKIP() << "no video driver here: " << e.what();
+    }
+    engine::SdlInputSource source(*window);
+    engine::InputSystem input(source);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // A touchpad's tap-to-click: press and release a few milliseconds apart, before one frame.
+    for (SDL_Event e : {Mouse(SDL_MOUSEBUTTONDOWN, 270, 480), Mouse(SDL_MOUSEBUTTONUP, 270, 480)})
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    std::vector<bool> held;
+    bool wentDown = false, wentUp = false;
+    for (int frame = 0; frame < 3; ++frame) {
+        window->PumpEvents();
+        runtime.StepFrame();
+        held.push_back(engine::Input::GetMouseButton(0));
+        wentDown = wentDown || engine::Input::GetMouseButtonDown(0);
+        wentUp = wentUp || (engine::Input::GetMouseButtonUp(0) && !held.back());
+    }
+    EXPECT_EQ(held, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(wentDown);
+    EXPECT_TRUE(wentUp);
+    EXPECT_EQ(Vector2(engine::Input::mousePosition()), (Vector2{270, 480}));
 }
 
 }  // namespace

@@ -304,6 +304,36 @@ TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBodyWhicheverIsAddedFirst) {
     EXPECT_EQ(Physics2D::OverlapPoint({3.f, 0.f}), wheel.GetComponent<Collider2D>());
 }
 
+TEST_F(PhysicsTest, ABodyAtRestSleepsAndWakesWhenMovedWhileATriggerOverItKeepsReporting) {
+    Physics2D::SetGravity({0.f, -9.81f});
+    GameObject& floor = Object("floor", {0.f, -1.f});
+    WithCollider<BoxCollider2D>(floor).SetSize({10.f, 1.f});
+    GameObject& area = Object("area", {0.f, 0.25f});  // over the crate's resting place, clear of the floor
+    WithCollider<BoxCollider2D>(area, true).SetSize({4.f, 1.f});
+    Listen(area);
+    GameObject& crate = Object("crate", {0.f, 0.f});
+    WithCollider<BoxCollider2D>(crate).SetSize({0.5f, 0.5f});
+    auto& rb = crate.AddComponent<Rigidbody2D>();
+
+    int steps = 0;
+    while (rb.IsAwake() && steps < 250) {  // 5 s at most
+        Step();
+        ++steps;
+    }
+    EXPECT_FALSE(rb.IsAwake()) << "still awake after " << steps << " steps";
+    EXPECT_NEAR(crate.transform().position().y, -0.25f, 0.02f);  // on the floor's top face at -0.5
+    // Asleep, the crate stays in the trigger: stays go on every step.
+    EXPECT_EQ(Step(), (Lines{"stay crate"}));
+    EXPECT_EQ(Step(), (Lines{"stay crate"}));
+    EXPECT_FALSE(rb.IsAwake());
+
+    crate.transform().SetPosition(Vector3(3.f, 1.f, 0.f));  // lifted by hand, out of the area
+    EXPECT_EQ(Step(), (Lines{"exit crate"}));
+    EXPECT_TRUE(rb.IsAwake());
+    rt.StepFrames(20, kStep);
+    EXPECT_LT(crate.transform().position().y, 0.9f);  // falls again
+}
+
 TEST_F(PhysicsTest, ShapesFollowTheObjectsScaleAndAShapeScaledToNothingIsLeftOut) {
     // A pickup shrinks to nothing when collected and grows back when the stage resets.
     GameObject& pickup = Object("pickup", {0.f, 0.f});

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -172,6 +173,46 @@ TEST_F(CaptureScene, TheFrameShowsCatalogueSpritesTextGaugeAndButton) {
     int white = 0;
     for (float x = -0.3f; x < 0.3f; x += 0.01f) white += Near(At(frame, x, -2.5f), Color::white(), 30);
     EXPECT_GT(white, 8);
+}
+
+// Headless runs draw only the frames they capture: the asked frame comes out as a run that drew
+// every frame has it, and the frames before it never reach the backend.
+TEST_F(CaptureScene, OnDemandOnlyTheAskedFrameIsDrawnAndItMatchesAFullyDrawnRun) {
+    constexpr int kFrames = 12;
+    struct Run { render::Image frame; int rendered, rasterized; };
+    auto play = [&](bool onDemand) {
+        TestRuntime runtime;
+        auto backend = render::SdlRenderBackend::CreateHeadless(540, 960);
+        RenderSystem renderer(*backend);
+        renderer.SetRasterizeOnDemand(onDemand);
+        BuildScene();
+        SpriteRenderer* star = GameObject::Find("Star")->GetComponent<SpriteRenderer>();
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            // Something changes every frame: the star drifts and turns.
+            star->transform().SetPosition({1.5f - 0.1f * frame, 3.5f, 0});
+            star->transform().SetEulerAngles({0, 0, 7.f * frame});
+            if (frame == kFrames) renderer.RasterizeNextFrame();
+            runtime.StepFrame();
+        }
+        Run run{renderer.CaptureFrame(), renderer.framesRendered(), renderer.framesRasterized()};
+        if (onDemand) {
+            runtime.StepFrame();  // not asked for: there is no picture of it to read
+            EXPECT_THROW(renderer.CaptureFrame(), std::logic_error);
+        }
+        return run;
+    };
+    Run full = play(false);
+    Run onDemand = play(true);
+    EXPECT_EQ(full.rendered, kFrames);
+    EXPECT_EQ(full.rasterized, kFrames);
+    EXPECT_EQ(onDemand.rendered, kFrames);
+    EXPECT_EQ(onDemand.rasterized, 1);
+    ASSERT_EQ(onDemand.frame.width(), full.frame.width());
+    ASSERT_EQ(onDemand.frame.height(), full.frame.height());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < full.frame.pixels().size(); ++i)
+        differing += !(onDemand.frame.pixels()[i] == full.frame.pixels()[i]);
+    EXPECT_EQ(differing, 0u);
 }
 
 // The same kinds of things as UI: a canvas over the camera's background with a filled gauge

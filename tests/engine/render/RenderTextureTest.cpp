@@ -62,6 +62,19 @@ TEST_F(RenderTextures, ACameraWithATargetDrawsIntoItAndNotOnTheScreen) {
     (void)screen;
 }
 
+TEST_F(RenderTextures, DrawnOnDemandACameraIntoATextureStillDrawsEveryFrame) {
+    renderer.SetRasterizeOnDemand(true);
+    Camera& capture = MakeCamera("capture", Color::green(), 1 << 3);
+    capture.targetTexture = std::make_shared<RenderTexture>(32, 32);
+    SpriteRenderer& sprite = MakeSprite(3);
+    runtime.StepFrame();
+    EXPECT_EQ(capture.targetTexture->ReadPixels().at(8, 16), (render::Rgba8{255, 0, 0, 255}));
+    sprite.flipX = true;
+    runtime.StepFrame();  // not asked for, yet the texture's pixels follow the scene
+    EXPECT_EQ(capture.targetTexture->ReadPixels().at(8, 16), (render::Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(renderer.framesRasterized(), 0);
+}
+
 TEST_F(RenderTextures, RenderOnRequestAndFlippedSprites) {
     Camera& capture = MakeCamera("capture", Color::black(), -1);
     capture.targetTexture = std::make_shared<RenderTexture>(32, 32);

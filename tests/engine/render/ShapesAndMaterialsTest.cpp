@@ -104,7 +104,7 @@ TEST_F(Shapes, RenderModesDrawAsTheirMaterialSays) {
         {"Sprites/Default", 0, {"main"}, {255}, BlendMode::Alpha},
         {"Particles/Additive", 0, {"main"}, {255}, BlendMode::Additive},
         {"Sprites/CrossFade", 0, {"main"}, {255}, BlendMode::Alpha},
-        {"Sprites/CrossFade", 0.25f, {"main", "sub"}, {191, 64}, BlendMode::Alpha},
+        {"Sprites/CrossFade", 0.25f, {"main", "sub"}, {255, 64}, BlendMode::Alpha},  // sub over a whole main
         {"Sprites/CrossFade", 1, {"sub"}, {255}, BlendMode::Alpha},
     };
     for (const Case& c : cases) {

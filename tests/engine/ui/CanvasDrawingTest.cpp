@@ -228,3 +228,27 @@ TEST_F(CanvasDrawingTest, TextIsDrawnInsideItsRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CanvasDrawingTest, AnImageWithACrossFadeMaterialBlendsItsTwoTextures) {
+    Canvas& canvas = MakeCanvas("Canvas");
+    Image& picture = Box(canvas, "Picture", {100, 100}, {200, 200}, Color::white());
+    auto red = std::make_shared<engine::Texture2D>(4, 4, engine::render::Rgba8{255, 0, 0, 255});
+    auto blue = std::make_shared<engine::Texture2D>(4, 4, engine::render::Rgba8{0, 0, 255, 255});
+    picture.material = std::make_shared<engine::Material>(engine::Shader::Find("Sprites/CrossFade"));
+    picture.material->SetMainTexture(red);
+    picture.material->SetTexture("_SubTex", blue);
+    struct Case {
+        float lerp;
+        Color want;
+    };
+    for (auto [lerp, want] : {Case{0.f, Color::red()}, {1.f, Color::blue()}, {0.5f, Color(0.5f, 0.f, 0.5f)}}) {
+        picture.material->SetFloat("_TexLerp", lerp);
+        runtime.StepFrame();
+        auto frame = renderer.CaptureFrame();
+        EXPECT_TRUE(Looks(At(frame, 200, 200), want)) << lerp;
+    }
+}
+
+}  // namespace

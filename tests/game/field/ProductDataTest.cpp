@@ -35,6 +35,10 @@ TEST(ProductData, MaterialListScalesWithThePortions) {
     row.ChangeAmount(3);
     EXPECT_EQ(row.MaterialList(), (std::vector<ProductData::MaterialAmount>{{1, 15}, {4, 3}, {9, 3}}));
     EXPECT_EQ(before[0].second, 5);  // a list taken earlier keeps its values
+    const auto& held = row.MaterialList();  // also one held by reference
+    row.ChangeAmount(7);
+    EXPECT_EQ(held[0].second, 15);
+    EXPECT_EQ(row.MaterialList()[0].second, 35);
     ProductData copy(row, 2);
     EXPECT_EQ(copy.MaterialList()[0], (ProductData::MaterialAmount{1, 10}));
     EXPECT_EQ(Row().GetMaterialCount(), 3);

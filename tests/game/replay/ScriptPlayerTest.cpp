@@ -71,6 +71,14 @@ TEST_F(ScriptPlayerTest, TapsAndKeysLetGoInTheNextFrame) {
     EXPECT_EQ(seen[4], (Seen{.x = 10, .y = 10}));
 }
 
+TEST_F(ScriptPlayerTest, ADownAndUpInOneFrameReadAsHeldThenReleased) {
+    // A tap-to-click replayed as it came from the window: both halves in frame 2.
+    auto seen = Play("frame 2 down 40 60\nframe 2 up 40 60\n", 4);
+    EXPECT_EQ(seen[1], (Seen{.down = true, .held = true, .x = 40, .y = 900}));
+    EXPECT_EQ(seen[2], (Seen{.up = true, .x = 40, .y = 900}));
+    EXPECT_EQ(seen[3], (Seen{.x = 40, .y = 900}));
+}
+
 TEST_F(ScriptPlayerTest, TimedStepsLandInTheFirstFrameThatReachesTheirTime) {
     // 1/60 s frames: frame n sees n/60 s of unscaled time since the player began, which floats
     // reach only nearly.

@@ -156,6 +156,13 @@ TEST_F(Conversation, ReleasesWithinATenthOfASecondAdvanceOneLineAndAHeldFingerCo
     EXPECT_EQ(scene.controller->TapCount(), 2);
 }
 
+TEST_F(Conversation, AClickWhosePressAndReleaseComeInOneFrameCountsAsATap) {
+    Open({Row(1, 1), Row(2, 1)});
+    input.Press({270, 480}).Release({270, 480});  // a touchpad's tap-to-click
+    rt.StepFrames(2, 0.06f);
+    EXPECT_EQ(scene.controller->TapCount(), 1);
+}
+
 TEST_F(Conversation, EachSpeakerShowsHisFigureFacesAndNamePlate) {
     struct Case {
         int brother, blueFace, pinkFace;

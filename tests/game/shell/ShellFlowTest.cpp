@@ -132,6 +132,16 @@ TEST_F(ShellFlow, TheTitleShowsItsPromptThenTakesOneTapAndOpensTheKitchen) {
     EXPECT_EQ(engine::SceneManager::GetLoadedScenes().size(), 1u);
 }
 
+TEST_F(ShellFlow, AClickWhosePressAndReleaseComeInOneFrameStartsTheGame) {
+    Launch();
+    rt.StepSeconds(2.5f);
+    input.Press({270, 480}).Release({270, 480});  // a touchpad's tap-to-click
+    rt.StepFrames(2);
+    rt.StepSeconds(0.3f);
+    rt.StepFrames(2);
+    EXPECT_EQ(Active(), "Main");
+}
+
 TEST_F(ShellFlow, AFingerAlreadyDownStartsTheGameWhenLifted) {
     Launch();
     input.Press({100, 100});
