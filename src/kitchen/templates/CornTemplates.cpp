@@ -109,7 +109,6 @@ const engine::AnimatorControllerPtr& SharedSpillController() {
 }
 
 void BuildCorn(engine::GameObject& root) {
-    root.SetLayer(CornLayer);
     root.transform().SetLocalPosition({engine::Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth),
                                        engine::Random::Range(0.f, kSpawnHeight), 0.f});
     auto& body = root.AddComponent<engine::Rigidbody2D>();

@@ -12,9 +12,6 @@ struct KitchenTemplatePaths {
     static inline const char* const PopcornStrike = "Cooking/PopcornStrike";
 };
 
-// Physics layer of the kernels.
-inline constexpr int CornLayer = 8;
-
 void RegisterCornTemplates();
 void RegisterPanTemplates();
 void RegisterToppingTemplates();

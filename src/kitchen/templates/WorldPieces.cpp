@@ -29,7 +29,7 @@ engine::ParticleSystem& Burst(engine::Transform& parent, const std::string& name
     system.main.gravityModifier = look.gravity;
     system.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
     system.emission.rateOverTime = 0.f;
-    system.emission.bursts.push_back({0.f, look.count, 1, 0.01f, 1.f});
+    if (look.count > 0) system.emission.bursts.push_back({0.f, look.count, 1, 0.01f, 1.f});
     system.shape.shapeType = engine::ParticleSystemShapeType::Circle;
     system.shape.radius = look.radius;
     system.colorOverLifetime.enabled = true;

@@ -23,7 +23,7 @@ engine::SpriteRenderer& Sprite(engine::Transform& parent, const std::string& nam
 struct BurstLook {
     std::string sprite;             // catalogue path of each particle
     engine::Color color = engine::Color::white();
-    int count = 8;
+    int count = 8;                  // thrown out at once (0: none; a looping system sets a rate)
     float minSpeed = 1.f, maxSpeed = 3.f;
     float lifetime = 0.8f;
     float minSize = 0.1f, maxSize = 0.2f;
