@@ -18,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "services/bridge/DesktopAdBridge.h"
 #include "shell/LanguageChoice.h"
 #include "shell/scenes/ShellScenes.h"
 
@@ -47,7 +48,10 @@ int App::StartServices(std::optional<InputScript>& script) const {
         return 2;
     }
     try {
-        engine::StartPlatform({.dataDir = options_.dataDir, .settingsFile = options_.settingsFile, .resourceRoot = {}});
+        engine::StartPlatform({.dataDir = options_.dataDir,
+                               .settingsFile = options_.settingsFile,
+                               .resourceRoot = {},
+                               .hasWindow = !options_.headless});
     } catch (const engine::PlatformError& e) {
         std::fprintf(stderr, "popshop: %s\n", e.what());
         return 1;
@@ -101,6 +105,7 @@ void App::StartSound() const {
 void App::StartGame() {
     RegisterGame();
     if (start_.registerMore) start_.registerMore();
+    if (options_.push) DesktopAdBridge::SetLaunchPush(DesktopAdBridge::PushMessageFor(*options_.push));
     engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
     if (engine::SceneManager::IsSceneRegistered(start_.firstScene)) engine::SceneManager::LoadScene(start_.firstScene);
 }

@@ -50,6 +50,12 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { o.script = NonEmpty("--script", v); }},
         {"--language", "NAME", "show the texts in this language (English, Japanese; default: the system's)",
          [](AppOptions& o, const std::string& v) { o.language = NonEmpty("--language", v); }},
+        {"--push", "NAME", "start as if opened from a notification: coin, sale or autocook",
+         [](AppOptions& o, const std::string& v) {
+             if (v != "coin" && v != "sale" && v != "autocook")
+                 throw CommandLineError("--push takes coin, sale or autocook, not \"" + v + "\"");
+             o.push = v;
+         }},
         {"--help", nullptr, "show this help and quit", [](AppOptions& o, const std::string&) { o.help = true; }},
     };
     return options;

@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<long> atFrame;              // --at-frame N (1 or more; the first frame by default)
     std::optional<std::string> script;        // --script FILE (input to replay; see replay/InputScript.h)
     std::optional<std::string> language;      // --language NAME (a table in assets/localization)
+    std::optional<std::string> push;          // --push coin|sale|autocook (a launch from a notification)
     bool help = false;                        // --help
 };
 

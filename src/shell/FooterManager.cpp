@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Settings.h"
 #include "engine/rx/OwnerStreams.h"
 #include "field/PlantLineData.h"
 #include "kitchen/AutoCookView.h"
@@ -46,7 +45,7 @@ void FooterManager::Start() {
     GameScenes current = *parsed;
 
     if (engine::PlayerPrefs::GetInt(FirstMainPageKey, 0) == 0) {
-        QuenlorAnalyticsManager::LogEventToken(engine::Settings::Current().GetString("attribution.firstMainPage", ""));
+        QuenlorAnalyticsManager::LogEventToken(ConstStringKey::ATTRIBUTION_FIRSTMAINPAGE);
         engine::PlayerPrefs::SetInt(FirstMainPageKey, 1);
     }
 

@@ -1,5 +1,5 @@
 // Everything the game registers before its first scene: the shell's scenes, the persistent
-// root object and the start-up hook.
+// root object, the start-up hook, and the publisher layer's templates and hook.
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
@@ -9,7 +9,9 @@
 #include "market/templates/PopcornPackageTemplates.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
+#include "services/QuenlorManager.h"
 #include "shell/templates/DontDestroyObject.h"
+#include "shell/templates/PublisherTemplates.h"
 #include "shell/templates/TutorialMaskTemplate.h"
 
 namespace popshop {
@@ -42,6 +44,9 @@ void RegisterGame() {
     RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);
     engine::StartupHooks::Register("InitializeEngineEditorChecker", InitializeEngineEditorChecker::Initialize);
+    // The publisher layer starts itself after the game's own start-up.
+    RegisterPublisherTemplates();
+    RegisterPublisher();
 }
 
 }  // namespace popshop

@@ -67,7 +67,7 @@ engine::GameObject& BuildHeader(engine::Transform& canvas) {
 
 engine::GameObject& BuildFooter(engine::Transform& canvas) {
     using namespace ui;
-    auto& bar = Picture(canvas, "Footer", "Shell/Bars/Footer", {Bottom, {0.f, 0.f}, {750.f, 170.f}});
+    auto& bar = Picture(canvas, "Footer", "Shell/Bars/Footer", {Bottom, {0.f, 0.f}, {750.f, FooterBarHeight}});
     auto& footer = bar.gameObject().AddComponent<FooterManager>();
     engine::Handle<FooterButton> FooterManager::*members[] = {
         &FooterManager::kitchenButton, &FooterManager::fieldButton,

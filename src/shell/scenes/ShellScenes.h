@@ -6,6 +6,11 @@
 
 namespace popshop {
 
+// The main screens' footer bar, and the band over it that they keep free for the banner strip
+// (canvas units of the 750 x 1334 reference).
+inline constexpr float FooterBarHeight = 170.f;
+inline constexpr float BannerStripHeight = 64.f;
+
 void BuildTitleScene(engine::Scene& scene);
 // One of the six footer screens: header, wallet, footer and an empty stage for its subsystem.
 void BuildMainScreenFrame(engine::Scene& scene, GameScenes screen);

@@ -20,7 +20,10 @@ engine::Color Hex(const char* rrggbb, float alpha) {
 }
 
 engine::ui::RectTransform& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
-    auto& object = scene.CreateObject(name);
+    return MakeCanvasOn(scene.CreateObject(name), sortingOrder);
+}
+
+engine::ui::RectTransform& MakeCanvasOn(engine::GameObject& object, int sortingOrder) {
     auto& rect = object.AddComponent<engine::ui::RectTransform>();
     auto& scaler = object.AddComponent<engine::ui::CanvasScaler>();
     scaler.matchWidthOrHeight = 0.f;

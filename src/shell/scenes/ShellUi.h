@@ -32,6 +32,8 @@ engine::Color Hex(const char* rrggbb, float alpha = 1.f);
 
 // A screen-space canvas filling the screen, drawn at `sortingOrder`.
 engine::ui::RectTransform& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+// The same canvas on an object that exists (a template's root).
+engine::ui::RectTransform& MakeCanvasOn(engine::GameObject& object, int sortingOrder);
 engine::ui::RectTransform& MakeRect(engine::Transform& parent, const std::string& name, const Place& place);
 // A rectangle stretched over the whole parent.
 engine::ui::RectTransform& Fill(engine::Transform& parent, const std::string& name);
