@@ -165,7 +165,7 @@ private:
             case GameState::Playing:
                 area.gauge->SetActive(true);
                 area.thermalControl->StartMeter();
-                statusText->SetText("Shake the pan to keep the heat in the yellow band");
+                statusText->SetText("Shake the pan to keep the heat yellow");
                 return;
             case GameState::Result:
                 area.thermalControl->StopMeter();
@@ -216,10 +216,11 @@ void BuildPanHarnessScene(engine::Scene& scene) {
     using namespace ui;
     PanArea area = BuildPanArea(scene);
     auto& canvas = *area.canvas;
-    auto& panel = Picture(canvas, "StatusPanel", "UI/Common/Panel", {Bottom, {0.f, 40.f}, {700.f, 230.f}});
+    // Above the publisher's banner along the bottom edge.
+    auto& panel = Picture(canvas, "StatusPanel", "UI/Common/Panel", {Bottom, {0.f, 100.f}, {700.f, 210.f}});
     panel.raycastTarget = false;
-    auto& status = Label(panel.transform(), "Status", "", {Top, {0.f, -20.f}, {660.f, 70.f}}, 36, Hex("#5a3212"));
-    auto& info = Label(panel.transform(), "Info", "", {Bottom, {0.f, 22.f}, {660.f, 110.f}}, 26, Hex("#7a5232"));
+    auto& status = Label(panel.transform(), "Status", "", {Top, {0.f, -14.f}, {660.f, 90.f}}, 34, Hex("#5a3212"));
+    auto& info = Label(panel.transform(), "Info", "", {Bottom, {0.f, 16.f}, {660.f, 90.f}}, 26, Hex("#7a5232"));
     auto& grade = Picture(canvas, "GradePanel", "UI/Common/Panel", {Center, {0.f, 160.f}, {460.f, 150.f}});
     grade.raycastTarget = false;
     auto& gradeText = Label(grade.transform(), "Grade", "", {Center, {0.f, 4.f}, {440.f, 130.f}}, 80, Hex("#3fb35a"));
