@@ -10,6 +10,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/rx/OwnerStreams.h"
 #include "field/PlantLineData.h"
+#include "field/SeedlingGrowth.h"
 #include "kitchen/AutoCookView.h"
 #include "minigame/ScrollGameLockDialog.h"
 #include "services/QuenlorAnalyticsManager.h"
@@ -31,11 +32,8 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 
 bool FooterManager::IsFieldRipe(const std::vector<SeedlingProgressData>& lines, const engine::DateTime& localNow) {
     for (const auto& line : lines)
-        for (const auto& seedling : line.Seedlings) {
-            if (seedling.Period <= 0) continue;  // nothing left to wait for
-            const double grown = (localNow - seedling.FirstTime).TotalSeconds() / seedling.Period;
-            if (grown < 1.0) return false;
-        }
+        for (const auto& seedling : line.Seedlings)
+            if (!SeedlingGrowth::IsRipe(seedling, localNow)) return false;
     return true;
 }
 

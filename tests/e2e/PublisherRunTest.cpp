@@ -67,7 +67,7 @@ TEST(PublisherRun, AnInterstitialAfterTheRemoteIntervalPaysTheFootersCoins) {
 
     run = game.Args(settings)
               .Script("at 3 tap 270 870\n"      // the title
-                      "at 31.5 tap 138 900\n"   // the Field tab, after the 30 s interval
+                      "at 31.5 tap 225 900\n"   // the Shop tab (no tutorial there), after the 30 s interval
                       "at 35.5 tap 491 49\n"    // the ad's close button, 3 s into it
                       "at 37.5 tap 270 594\n")  // the coins dialog's OK
               .Screenshot(150, "title")

@@ -40,6 +40,9 @@ engine::ui::RectTransform& Fill(engine::Transform& parent, const std::string& na
 // An image of a catalogue sprite ("UI/Common/Panel"); an empty path is a plain coloured box.
 engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
                            const Place& place, engine::Color tint = engine::Color::white());
+// A picture that only shows (taps go through it), its sprite kept in proportion.
+engine::ui::Image& Still(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                         const Place& place);
 // A label of any text kind (a count-up, a typewriter): T derives from engine::ui::Text.
 template <class T>
 T& LabelOf(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,

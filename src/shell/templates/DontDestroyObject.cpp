@@ -1,5 +1,6 @@
 // What the persistent root object carries: back key, scene switching, sound, vibration,
-// tutorials, worksheets, the progress observer, the shop floor and the touch effect.
+// tutorials, worksheets, the progress observer, the shop floor, the pink brother and the touch
+// effect.
 #include "shell/templates/DontDestroyObject.h"
 
 #include "core/SpreadsheetDataManager.h"
