@@ -8,6 +8,7 @@
 #include "core/TransformExtensions.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/core/ObjectTemplate.h"
+#include "market/MarketPopcornView.h"
 
 namespace popshop {
 
@@ -63,8 +64,8 @@ void CustomerAnimator::SetWantFlavor(const engine::ObjectTemplate& marketPopcorn
         engine::Transform* place = target->get();
         if (!place) continue;
         TransformExtensions::DestroyAllChildrens(*place);
-        engine::Object::Instantiate(marketPopcornView, place);
-        (void)rarity;  // PENDING: the package's grade badge (MarketPopcornView) once the badge view exists
+        auto& package = engine::Object::Instantiate(marketPopcornView, place);
+        if (auto* view = package.GetComponent<MarketPopcornView>()) view->ChangeRarity(rarity);
     }
     if (wantFlavorAmountText) wantFlavorAmountText->text = engine::Format(WantFlavorAmountFormat, amount);
 }

@@ -11,10 +11,13 @@
 #include "engine/core/ObjectTemplate.h"
 #include "market/ClockView.h"
 #include "market/IncreaseCustomerButtonView.h"
+#include "market/MarketCartView.h"
+#include "market/MarketPopcornView.h"
 #include "market/MarketSignBoardView.h"
 #include "market/MarketView.h"
 #include "market/ShopCustomizeData.h"
 #include "market/ShopStockView.h"
+#include "market/templates/PopcornPackageTemplates.h"
 #include "tests/game/TestZone.h"
 #include "tests/game/market/MarketTestSupport.h"
 
@@ -249,6 +252,65 @@ TEST_F(StallDecorations, TheHighlightPlaysOnTheDecorationsOfOnePlace) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Customize_Selection"));
     view->SetHighlight(ShopCustomizeCategory::Category3, false);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Stay"));
+}
+
+}  // namespace
+}  // namespace popshop
+
+namespace popshop {
+namespace {
+
+// The cart over the shipped flavours and their packages.
+class CartView : public testing::ShippedMarketFixture {
+protected:
+    void SetUp() override {
+        testing::ShippedMarketFixture::SetUp();
+        RegisterPopcornPackageTemplates();
+        auto& root = engine::GameObject::Create("Cart");
+        cart = &root.AddComponent<MarketCartView>();
+        for (int i = 0; i < Market::ShopStockCount; ++i)
+            cart->popcornPositions.push_back(&engine::GameObject::Create("Position", &root.transform()).transform());
+        cart->Initialize();
+    }
+    int Filled() const {
+        int n = 0;
+        for (const auto& p : cart->popcornPositions) n += p->childCount();
+        return n;
+    }
+    MarketPopcornView* PackageAt(int position) const {
+        const auto& place = *cart->popcornPositions[static_cast<std::size_t>(position)];
+        return place.childCount() ? place.GetChild(0).GetComponent<MarketPopcornView>() : nullptr;
+    }
+    MarketCartView* cart = nullptr;
+};
+
+TEST_F(CartView, AnAnimatedRedrawOfTwentyPackagesTakesNinetyFiveHundredthsOfASecond) {
+    std::vector<MarketCartView::Placement> stock;
+    for (int i = 0; i < 20; ++i) stock.push_back({19 - i, {1 + i % 3, ProductRarity::Gold, 1}});
+    cart->SetStock(stock, true);
+    EXPECT_EQ(Filled(), 1);  // the first at once
+    float lastAt = 0.f;
+    for (float t = 0.f; t < 1.5f && Filled() < 20; t += 0.01f) {
+        rt_.StepFrame(0.01f);
+        lastAt = t + 0.01f;
+    }
+    EXPECT_EQ(Filled(), 20);
+    EXPECT_NEAR(lastAt, 0.95f, 0.015f);
+    ASSERT_NE(PackageAt(19), nullptr);
+    EXPECT_TRUE(PackageAt(19)->rarityView->goldObject->activeSelf());
+    EXPECT_FALSE(PackageAt(19)->rarityView->normalObject->activeSelf());
+
+    cart->SetStock({{3, {2, ProductRarity::Normal, 1}}}, false);  // a redraw empties the rest
+    EXPECT_EQ(Filled(), 1);
+    cart->SellStock(3);
+    EXPECT_EQ(Filled(), 0);
+}
+
+TEST_F(CartView, AUnitWithoutAFlavourRowStaysEmptyAndAStrayPositionIsRefused) {
+    cart->Refill(0, {99, ProductRarity::Normal, 1}, false);
+    EXPECT_EQ(Filled(), 0);
+    EXPECT_THROW(cart->Refill(20, {1, ProductRarity::Normal, 1}, false), std::out_of_range);
+    EXPECT_THROW(cart->SellStock(-1), std::out_of_range);
 }
 
 }  // namespace
