@@ -15,31 +15,15 @@
 #include "market/TitleShopFront.h"
 #include "shell/Title.h"
 #include "shell/scenes/ShellScenes.h"
-#include "tests/game/StoreFixture.h"
+#include "tests/game/shell/ShellTestSupport.h"
 
 namespace popshop {
 namespace {
 
-class TitleFront : public testing::RecordFixture {
+class TitleFront : public testing::LaunchFixture {
 protected:
-    void SetUp() override {
-        RecordFixture::SetUp();
-        previousRoot_ = engine::Resources::root();
-        engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
-        LocalCacheManager::Clear();
-    }
-    void TearDown() override {
-        engine::StartupHooks::Clear();
-        LocalCacheManager::Clear();
-        engine::Resources::SetRoot(previousRoot_);
-        RecordFixture::TearDown();
-    }
     void Launch() {
-        engine::StartupHooks::Clear();
-        RegisterGame();
-        engine::StartupHooks::RunAll();
-        engine::SceneManager::LoadScene("Title");
-        rt.StepFrame();
+        LaunchFixture::Launch();
         title = engine::Object::FindObjectOfType<Title>();
         ASSERT_NE(title, nullptr);
     }
@@ -48,9 +32,7 @@ protected:
         for (auto* c : title->GetComponentsInChildren<CustomerController>()) found.push_back(c);
         return found;
     }
-    engine::TestRuntime rt;
     Title* title = nullptr;
-    std::filesystem::path previousRoot_;
 };
 
 TEST_F(TitleFront, TheStallShowsTheSavedDecorations) {
