@@ -8,6 +8,7 @@
 #include "core/TransformExtensions.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/core/ObjectTemplate.h"
+#include "engine/render/Renderer.h"
 #include "market/MarketPopcornView.h"
 
 namespace popshop {
@@ -59,12 +60,30 @@ void CustomerAnimator::SetSide(bool isDefaultSide) {
         customerDirection->SetFlipSide();
 }
 
+namespace {
+
+// Keeps the package's own order among its parts, from `lowest` up.
+void SortFrom(engine::GameObject& package, int lowest) {
+    const auto renderers = package.GetComponentsInChildren<engine::Renderer>(true);
+    if (renderers.empty()) return;
+    int own = renderers.front()->sortingOrder;
+    for (const auto* r : renderers) own = std::min(own, r->sortingOrder);
+    for (auto* r : renderers) r->sortingOrder = lowest + (r->sortingOrder - own);
+}
+
+}  // namespace
+
 void CustomerAnimator::SetWantFlavor(const engine::ObjectTemplate& marketPopcornView, ProductRarity rarity, int amount) {
-    for (auto* target : {&leftPopcornTarget, &rightPopcornTarget, &frontPopcornTarget, &wantFlavorSpriteTarget}) {
+    const std::pair<engine::Handle<engine::Transform>*, int> places[] = {{&leftPopcornTarget, handSortingOrder},
+                                                                         {&rightPopcornTarget, handSortingOrder},
+                                                                         {&frontPopcornTarget, handSortingOrder},
+                                                                         {&wantFlavorSpriteTarget, bubbleSortingOrder}};
+    for (auto [target, order] : places) {
         engine::Transform* place = target->get();
         if (!place) continue;
         TransformExtensions::DestroyAllChildrens(*place);
         auto& package = engine::Object::Instantiate(marketPopcornView, place);
+        SortFrom(package, order);
         if (auto* view = package.GetComponent<MarketPopcornView>()) view->ChangeRarity(rarity);
     }
     if (wantFlavorAmountText) wantFlavorAmountText->text = engine::Format(WantFlavorAmountFormat, amount);

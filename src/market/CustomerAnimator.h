@@ -43,6 +43,10 @@ public:
     engine::Handle<engine::GameObject> tapReaction, orderPopup;
     engine::Handle<engine::Transform> leftPopcornTarget, rightPopcornTarget, frontPopcornTarget, wantFlavorSpriteTarget;
     engine::Handle<engine::ui::TextMesh> wantFlavorAmountText;
+    // Packages placed in the hands and in the bubble draw from these sorting orders up, in
+    // front of the body and of the bubble.
+    int handSortingOrder = 0;
+    int bubbleSortingOrder = 0;
 
     engine::ReactiveProperty<int> triggerName{0};  // the body trigger last asked for
     engine::ReactiveProperty<bool> IsPause{false};

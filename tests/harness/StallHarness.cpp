@@ -9,12 +9,12 @@
 // Layout: the floor's x = ±5.4 at the frame's edges, the brothers' walk ±4.96 inside, the street's
 // ends ±10 outside.
 #include <cstdio>
-#include <set>
 #include <string>
 
 #include "Harnesses.h"
 #include "core/GameDataManager.h"
 #include "engine/base/CompositeFormat.h"
+#include "engine/base/Random.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -41,6 +41,7 @@ constexpr float kCameraHalfHeight = 9.6f;  // 5.4 floor units either side in a 5
 constexpr float kPackageScale = 0.45f;
 constexpr float kCartRowY[] = {3.42f, 3.7f};  // the front and the back row on the counter
 constexpr float kCartSpacing = 0.56f;
+constexpr int kSeed = 20240701;
 
 void Say(const std::string& what) {
     std::printf("stall harness: %s at frame %d\n", what.c_str(), engine::Time::frameCount());
@@ -58,6 +59,7 @@ public:
 
 protected:
     void Start() override {
+        engine::Random::InitState(kSeed);  // the same customers every run, for scripts
         Market& market = Market::Instance();
         BrotherPinkView& pink = BrotherPinkView::Instance();
         stall->SetAllItem();
@@ -128,7 +130,7 @@ protected:
         const GameData& data = GameDataManager::GameData();
         int tanks = 0;
         for (const auto& tank : data.StorageTanks) tanks += tank.Stock();
-        statusText->SetText(engine::Format("shelf {0}  tank {1}  sold {2}\ncoins {3} (+{4})  hearts {5} (+{6})  tasting {7}",
+        statusText->SetText(engine::Format("shelf {0}   tank {1}   sold {2}\ncoins {3} (+{4})   hearts {5} (+{6})\ntasting portions {7}",
                                            static_cast<int>(data.ShopStock.size()), tanks, data.TotalSales(), data.Coin(),
                                            data.WaitAddCoin, data.Heart, data.WaitAddHeart, data.TastingCount));
     }
@@ -199,8 +201,8 @@ void BuildStallHarnessScene(engine::Scene& scene) {
     auto& pinkTarget = engine::GameObject::Create("PinkTarget", &floor.transform());
 
     auto& canvas = MakeCanvas(scene, "Canvas", 0);
-    auto& panel = Picture(canvas, "Status", "UI/Common/Panel", {Bottom, {0.f, 150.f}, {700.f, 150.f}});
-    auto& status = Label(panel.transform(), "Text", "", {Center, {0.f, 0.f}, {660.f, 130.f}}, 30, Hex("#5b3a29"));
+    auto& panel = Picture(canvas, "Status", "UI/Common/Panel", {Bottom, {0.f, 140.f}, {720.f, 170.f}});
+    auto& status = Label(panel.transform(), "Text", "", {Center, {0.f, 0.f}, {680.f, 140.f}}, 28, Hex("#5b3a29"));
     Label(canvas, "Keys", "Space: VIP   Return: advert   Backspace: pause", {Bottom, {0.f, 320.f}, {700.f, 50.f}}, 28, Hex("#5b3a29"));
 
     auto& controller = floor.AddComponent<StallHarnessController>();

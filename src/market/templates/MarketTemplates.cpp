@@ -121,6 +121,8 @@ void BuildCustomerLook(GameObject& root, const std::string& look) {
     view.frontPopcornTarget = &sideHand.transform();
     view.wantFlavorSpriteTarget = &want.transform();
     view.wantFlavorAmountText = &amount;
+    view.handSortingOrder = kHandOrder;
+    view.bubbleSortingOrder = kBubbleOrder + 1;
 }
 
 // ---- decorations ----
