@@ -119,7 +119,9 @@ TEST_F(FertilizerTest, ANeverUsedOfferOrOneFarAheadShowsAsOpenOrResting) {
         Data().fertilizerTime = time;
         Open(GameScenes::CornField);
         EXPECT_EQ(OfferShown(), open) << time;
-        if (open) EXPECT_EQ(RestText(), "00:00");
+        if (open) {
+            EXPECT_EQ(RestText(), "00:00");
+        }
     }
 }
 
