@@ -108,6 +108,49 @@ inline std::uint32_t Bilinear(const std::uint32_t* top, const std::uint32_t* bot
 #endif
 }
 
+#if defined(__SSE2__)
+// The column of texels x0, x0 + 1 mixed down by fy, widened, then scaled across by fx: the
+// halves of the result summed and shifted give the pixel (Bilinear's arithmetic, left open so
+// two pixels can share the sum and the pack).
+inline __m128i BilinearAcross(const BilinearWeights& w, const std::uint32_t* top, const std::uint32_t* bottom,
+                              std::uint32_t fx, std::uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, w.splat[256 - fy]), _mm_mullo_epi16(lower, w.splat[fy]));
+    return _mm_mullo_epi16(_mm_srli_epi16(column, 8), w.across[fx]);
+}
+
+// Bilinear samples of a span known to stay inside the texture and of one tint, two at a time.
+void SampleBilinearInside(std::uint32_t* out, int count, Span& s, const Source& src) {
+    const BilinearWeights& w = Weights();
+    const std::size_t stride = static_cast<std::size_t>(src.width);
+    auto next = [&]() {
+        std::int32_t us = s.u - 32768, vs = s.v - 32768;  // from texel centres
+        std::uint32_t fx = (static_cast<std::uint32_t>(us) >> 8) & 0xFF;
+        std::uint32_t fy = (static_cast<std::uint32_t>(vs) >> 8) & 0xFF;
+        const std::uint32_t* top = src.pixels + static_cast<std::size_t>(vs >> 16) * stride + (us >> 16);
+        s.u = Step(s.u, s.du), s.v = Step(s.v, s.dv);
+        return BilinearAcross(w, top, top + stride, fx, fy);
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        std::uint32_t* at = out + i;
+        __m128i first = next();
+        __m128i second = next();
+        __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+        sum = _mm_srli_epi16(sum, 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(sum, sum));
+    }
+    if (i < count) {
+        std::uint32_t* at = out + i;
+        __m128i only = next();
+        only = _mm_srli_epi16(_mm_add_epi16(only, _mm_srli_si128(only, 8)), 8);
+        *at = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(only, only)));
+    }
+}
+#endif
+
 template <Sampling S, class Address, bool Shaded>
 void Sample(std::uint32_t* out, int count, Span& s, const Source& src) {
     for (int i = 0; i < count; ++i) {
@@ -144,6 +187,9 @@ using SampleFn = void (*)(std::uint32_t*, int, Span&, const Source&);
 
 template <Sampling S, bool Shaded>
 SampleFn PickSample(bool inside, bool repeat) {
+#if defined(__SSE2__)
+    if (S == Sampling::Bilinear && !Shaded && inside) return &SampleBilinearInside;
+#endif
     if (inside) return &Sample<S, Inside, Shaded>;
     return repeat ? &Sample<S, Wrap, Shaded> : &Sample<S, Clamp, Shaded>;
 }
