@@ -11,6 +11,8 @@
 #include "market/templates/PopcornPackageTemplates.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
+#include "market/TitleShopFront.h"
+#include "market/templates/MarketTemplates.h"
 #include "services/QuenlorManager.h"
 #include "shell/templates/DontDestroyObject.h"
 #include "shell/templates/PublisherTemplates.h"
@@ -44,6 +46,8 @@ void RegisterGame() {
 
     RegisterKitchen();
     RegisterPopcornPackageTemplates();
+    market::RegisterMarketTemplates();
+    TitleShopFront::InstallTitleHooks();
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);

@@ -6,8 +6,7 @@
 #include "core/SpreadsheetDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
-#include "market/BrotherPinkView.h"
-#include "market/Market.h"
+#include "market/templates/ShopFloorTemplate.h"
 #include "shell/BackButtonManager.h"
 #include "shell/SoundManager.h"
 #include "shell/TransitionManager.h"
@@ -27,8 +26,7 @@ void RegisterDontDestroyObject() {
         root.AddComponent<VibrationManager>();
         root.AddComponent<TutorialManager>();
         root.AddComponent<GameDataObserver>();
-        root.AddComponent<Market>();
-        root.AddComponent<BrotherPinkView>();
+        market::BuildShopFloor(root);
         BuildTouchEffectManager(root);
     });
     RegisterTouchEffectTemplate();
