@@ -187,12 +187,11 @@ int Market::SellPopcorn(const std::vector<ProductStockData>& stockDataList) {
     return coins;
 }
 
-void Market::LogMissingUnit(const ProductStockData& record) const {
+void Market::LogMissingUnit(const ProductStockData& record) {
     engine::Log::Error(engine::Format("data\n-----stockData: {0}, {1}\n-----shopStock: {2}\ndisplayFlavors: {3}",
                                       record.FlavorId, RarityName(record.Rarity), FlavorIds(Data().ShopStock),
                                       FlavorIds(displayFlavors_)));
-    auto* self = const_cast<Market*>(this);
-    BehaviourExtensions::CallWaitForOneFrame(*self, [] { engine::Log::Error("DisplayFlavors Invalid"); });
+    BehaviourExtensions::CallWaitForOneFrame(*this, [] { engine::Log::Error("DisplayFlavors Invalid"); });
 }
 
 // ---- settlement ----

@@ -123,7 +123,7 @@ private:
                        RefillEvent refill);
     void RefillTankByTank(std::vector<ProductStockData>& shelf, int want);
     void RefillOneByOne(std::vector<ProductStockData>& shelf, int want);
-    void LogMissingUnit(const ProductStockData& record) const;
+    void LogMissingUnit(const ProductStockData& record);
 
     // MarketCustomers.cpp
     void WireCustomers();
