@@ -50,19 +50,8 @@ void FooterManager::Start() {
         engine::PlayerPrefs::SetInt(FirstMainPageKey, 1);
     }
 
-    GameData& data = GameDataManager::GameData();
-    if (HasFlag(data.FinishedFlags, TutorialFlag::FirstPlay)) {
-        std::optional<GameScenes> jump;
-        if (QuenlorAnalyticsManager::push1) {
-            jump = GameScenes::marketing;  // the market screen clears it and pays its gift
-        } else if (QuenlorAnalyticsManager::push2) {
-            jump = GameScenes::shopping;
-            QuenlorAnalyticsManager::push2 = false;
-        } else if (QuenlorAnalyticsManager::push3) {
-            jump = GameScenes::Main;
-            QuenlorAnalyticsManager::push3 = false;
-        }
-        if (jump) {
+    if (HasFlag(GameDataManager::GameData().FinishedFlags, TutorialFlag::FirstPlay)) {
+        if (auto jump = TakePushMarker(); jump && *jump != current) {
             TransitionManager::Instance().LoadScene(*jump);
             current = *jump;
         }
@@ -85,6 +74,25 @@ void FooterManager::Start() {
         ads.startSwitchPageTime();
     }
     ads.ShowBanner();
+}
+
+std::optional<GameScenes> FooterManager::TakePushMarker() {
+    // The market screen clears Push1 when it pays its gift; until then the marker has sent the
+    // player there once and counts as acted on.
+    if (!QuenlorAnalyticsManager::push1) marketPushSent = false;
+    if (QuenlorAnalyticsManager::push1 && !marketPushSent) {
+        marketPushSent = true;
+        return GameScenes::marketing;
+    }
+    if (QuenlorAnalyticsManager::push2) {
+        QuenlorAnalyticsManager::push2 = false;
+        return GameScenes::shopping;
+    }
+    if (QuenlorAnalyticsManager::push3) {
+        QuenlorAnalyticsManager::push3 = false;
+        return GameScenes::Main;
+    }
+    return std::nullopt;
 }
 
 void FooterManager::WireTabs(GameScenes current) {

@@ -29,6 +29,10 @@ public:
         scrollGameButton;
     engine::Handle<engine::ui::Button> scrollGameLockedButton;
     engine::Handle<engine::GameObject> stockNotifyIcon, kitchenNotifyIcon, scrollGameNotifyIcon, fieldCornIcon;
+    // Whether the Push1 marker now set has already sent the player to the market this run (the
+    // market screen clears the marker itself when it pays the gift).
+    static inline bool marketPushSent = false;
+
     int refreshRewardCoin = 10;
     float falshCorn = 0.f;
 
@@ -46,6 +50,9 @@ protected:
     void Update() override;
 
 private:
+    // The screen a push-open marker sends the player to, once per marker; Push2 and Push3 are
+    // cleared here, Push1 by the market screen.
+    static std::optional<GameScenes> TakePushMarker();
     void WireTabs(GameScenes current);
     void WireMiniGameLock();
 };

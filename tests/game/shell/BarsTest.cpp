@@ -11,8 +11,11 @@
 #include "core/GameDataManager.h"
 #include "core/LocalCacheManager.h"
 #include "core/TobrinStorageManager.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "field/PlantLineData.h"
+#include "services/QuenlorAdManager.h"
+#include "services/QuenlorAnalyticsManager.h"
 #include "shell/FooterButton.h"
 #include "shell/FooterManager.h"
 #include "shell/HeaderManager.h"
@@ -99,10 +102,16 @@ protected:
         scene.Register();
         transitions = &testing::MakeTransitionManager();
         observer = &transitions->gameObject().AddComponent<GameDataObserver>();
+        ClearPushMarkers();
     }
     void TearDown() override {
+        ClearPushMarkers();
         LocalCacheManager::Clear();
         RecordFixture::TearDown();
+    }
+    static void ClearPushMarkers() {
+        QuenlorAnalyticsManager::push1 = QuenlorAnalyticsManager::push2 = QuenlorAnalyticsManager::push3 = false;
+        FooterManager::marketPushSent = false;
     }
     void Show(GameScenes screen) {
         engine::SceneManager::LoadScene(ToString(screen));
@@ -124,6 +133,75 @@ TEST_F(Bars, TheCurrentTabIsMarkedAndOnlyTheFirstTabClickSwitches) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "shopping");
     EXPECT_EQ(scene.builds["marketing"], 0);
     EXPECT_EQ(scene.builds["shopping"], 1);
+}
+
+TEST_F(Bars, APushMarkerSendsThePlayerToItsScreenOnce) {
+    GameDataManager::GameData().FinishedFlags = TutorialFlag::FirstPlay;
+    QuenlorAnalyticsManager::push1 = true;
+    Show(GameScenes::Main);
+    rt.StepFrames(30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "marketing");
+    EXPECT_EQ(scene.builds["marketing"], 1);
+    EXPECT_FALSE(scene.tabs[GameScenes::marketing]->interactable());
+    EXPECT_TRUE(QuenlorAnalyticsManager::push1);  // the market screen clears it with its gift
+
+    scene.tabs[GameScenes::Main]->Press();  // back to the kitchen: the marker has done its work
+    rt.StepFrames(30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+    EXPECT_EQ(scene.builds["marketing"], 1);
+
+    // Once the market has cleared it, a new push sends the player again.
+    QuenlorAnalyticsManager::push1 = false;
+    Show(GameScenes::CornField);
+    QuenlorAnalyticsManager::push1 = true;
+    Show(GameScenes::CornField);
+    rt.StepFrames(5);
+    EXPECT_EQ(scene.builds["marketing"], 2);
+
+    // Push2 and Push3 are cleared where they send the player; a marker for the screen already
+    // shown is cleared without reloading it.
+    QuenlorAnalyticsManager::push1 = false;
+    QuenlorAnalyticsManager::push2 = true;
+    Show(GameScenes::Main);
+    rt.StepFrames(5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "shopping");
+    EXPECT_EQ(scene.builds["shopping"], 1);
+    EXPECT_FALSE(QuenlorAnalyticsManager::push2);
+    const int kitchenBuilds = scene.builds["Main"];
+    QuenlorAnalyticsManager::push3 = true;
+    Show(GameScenes::Main);
+    rt.StepFrames(5);
+    EXPECT_EQ(scene.builds["Main"], kitchenBuilds + 1);
+    EXPECT_FALSE(QuenlorAnalyticsManager::push3);
+}
+
+TEST_F(Bars, PushMarkersWaitForTheFirstTutorial) {
+    QuenlorAnalyticsManager::push1 = QuenlorAnalyticsManager::push2 = true;
+    Show(GameScenes::Main);
+    rt.StepFrames(5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+    EXPECT_EQ(scene.builds["marketing"], 0);
+    EXPECT_TRUE(QuenlorAnalyticsManager::push2);
+}
+
+TEST_F(Bars, APageSwitchInterstitialIsTriedOnceAndTheTimerReArmed) {
+    QuenlorAdManager& ads = QuenlorAdManager::Instance();
+    ads.switchPageInter = false;
+    {
+        engine::LogCapture log;
+        Show(GameScenes::Main);
+        EXPECT_FALSE(log.Contains("page-switch interstitial"));
+    }
+    ads.switchPageInter = true;
+    engine::LogCapture log;
+    Show(GameScenes::CornField);
+    EXPECT_TRUE(log.Contains("page-switch interstitial"));
+    EXPECT_FALSE(ads.switchPageInter);  // cleared at once, the timer runs again
+    log.Clear();
+    Show(GameScenes::Main);
+    EXPECT_FALSE(log.Contains("page-switch interstitial"));
+    rt.StepSeconds(static_cast<float>(QuenlorAdManager::kDefaultSwitchPageSeconds) + 1.f);
+    EXPECT_TRUE(ads.switchPageInter);
 }
 
 TEST_F(Bars, TheMiniGameUnlocksAtShopLevelEightAndShowsItsBadge) {
