@@ -311,7 +311,7 @@ TEST_F(Bars, TheInterstitialRewardReachesTheRecordWithOrWithoutAWallet) {
     EXPECT_EQ(GameDataManager::GameData().Coin(), 120);
 }
 
-TEST_F(Bars, HeaderButtonsPassTheFirstClickPerSecondAndCustomiseOnlyOnce) {
+TEST_F(Bars, HeaderButtonsPassTheFirstClickPerSecondAndCustomiseEveryClick) {
     Show(GameScenes::Main);
     scene.settings->Press();
     rt.StepSeconds(0.5f);
@@ -331,6 +331,37 @@ TEST_F(Bars, HeaderButtonsPassTheFirstClickPerSecondAndCustomiseOnlyOnce) {
     scene.customize->Press();
     scene.customize->Press();
     rt.StepFrames(3);
+    EXPECT_EQ(scene.builds["Customize"], 2);
+}
+
+TEST_F(Bars, AHeaderButtonWhoseScreenIsNotInTheGameYetSaysSoOnceAndStaysUsable) {
+    engine::SceneManager::UnregisterScene("Customize");
+    engine::SceneManager::UnregisterScene("Information");
+    Show(GameScenes::Main);
+    engine::LogCapture log;
+    for (int click = 0; click < 3; ++click) {
+        scene.customize->Press();
+        scene.information->Press();
+        rt.StepSeconds(1.1f);
+    }
+    auto warnings = [&](const char* screen) {
+        int count = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.message.find(screen) != std::string::npos) {
+                EXPECT_EQ(entry.level, engine::LogLevel::Warning) << entry.message;
+                ++count;
+            }
+        return count;
+    };
+    EXPECT_EQ(warnings("Customize"), 1);
+    EXPECT_EQ(warnings("Information"), 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+
+    scene.Register();  // the screens arrive
+    scene.information->Press();
+    scene.customize->Press();
+    rt.StepFrames(3);
+    EXPECT_EQ(scene.builds["Information"], 1);
     EXPECT_EQ(scene.builds["Customize"], 1);
 }
 
