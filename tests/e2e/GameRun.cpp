@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/platform/Platform.h"
 
@@ -74,6 +75,11 @@ GameRun& GameRun::Args(std::vector<std::string> args) {
     return *this;
 }
 
+GameRun& GameRun::ExpectErrors() {
+    expectErrors_ = true;
+    return *this;
+}
+
 fs::path GameRun::ShotPath(const std::string& name) const { return workDir_ / (name + ".png"); }
 
 LaunchResult GameRun::Launch() {
@@ -99,6 +105,7 @@ LaunchResult GameRun::Launch() {
     screenshots_.clear();
     frames_.reset();
     args_.clear();
+    const bool expectErrors = std::exchange(expectErrors_, false);
 
     LaunchResult result;
     FILE* pipe = popen(command.c_str(), "r");
@@ -111,6 +118,11 @@ LaunchResult GameRun::Launch() {
     const int status = pclose(pipe);
     // timeout(1) ends a run that outlives its limit with 124.
     if (WIFEXITED(status) && WEXITSTATUS(status) != 124) result.exitCode = WEXITSTATUS(status);
+    if (!expectErrors) {
+        std::istringstream lines(result.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("[error]", 0) == 0) ADD_FAILURE() << "the game logged an unexpected error: " << line;
+    }
     return result;
 }
 

@@ -46,6 +46,9 @@ public:
     GameRun& Frames(long frames);
     // Further command-line arguments, passed as they are.
     GameRun& Args(std::vector<std::string> args);
+    // This launch may print "[error]" lines (the test checks them in the output); otherwise any
+    // error the game logs fails the test.
+    GameRun& ExpectErrors();
     // Runs popshop --headless --data-dir DIR [--script FILE] --frames N and waits (60 s at most).
     LaunchResult Launch();
 
@@ -77,6 +80,7 @@ private:
     std::map<std::string, long> screenshots_;
     std::optional<long> frames_;
     std::vector<std::string> args_;
+    bool expectErrors_ = false;
 };
 
 // Colours of a screenshot compared with some give for blending and scaling.

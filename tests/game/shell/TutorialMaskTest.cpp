@@ -113,13 +113,16 @@ TEST(TutorialMask, TheAnimatedArrowPointsAtItsTargetFlippedOrNotAndBobsTowardIt)
     engine::TestRuntime rt;
     RegisterTutorialMaskTemplate();
     auto& canvas = Rect("Canvas", {750, 1334});
-    auto& manager = engine::GameObject::Create("DontDestroyObject").AddComponent<TutorialManager>();
     for (bool flip : {false, true}) {
         auto& target = Rect("Button", {200, 40}, &canvas);
         target.SetPosition({300, 500, 0});
-        engine::GameObject* mask = manager.ShowTutorialMask(canvas, target, flip);
+        // What TutorialManager::ShowTutorialMask does, without the manager's worksheets.
+        engine::GameObject* mask = engine::Object::Instantiate(TutorialManager::DefaultMaskPrefab, &canvas);
         ASSERT_NE(mask, nullptr);
-        engine::Transform* arrow = &mask->GetComponent<TutorialObjectMask>()->unmaskArrow->transform();
+        auto* controller = mask->GetComponent<TutorialObjectMask>();
+        controller->SetTarget(target);
+        controller->SetTargetArrow(target, flip);
+        engine::Transform* arrow = &controller->unmaskArrow->transform();
         engine::Transform* graphic = arrow->Find(TutorialArrow::GraphicName);
         ASSERT_NE(graphic, nullptr);
         const engine::Vector3 placed = arrow->position();
