@@ -1,19 +1,25 @@
 // Scenes the frame benchmarks share: a field of sprites seen by the main camera, a shop-like
 // scroll list of UI elements, and a walled pan of tumbling corn pieces with a trigger over it,
-// plus a finger that drags the list. Header-only: each benchmark is its own program.
+// plus a finger that drags the list; and a lively screen of sprites that move and turn, bodies
+// that fall onto a floor and come to rest, and texts that change every frame. Header-only: each
+// benchmark is its own program.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/physics/PhysicsCallbacks2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -28,6 +34,14 @@
 #include "engine/ui/Text.h"
 
 namespace bench {
+
+// The two backends every frame benchmark is measured on, at the game's 540 x 960.
+inline std::unique_ptr<engine::render::NullRenderBackend> RecordingBackend() {
+    return std::make_unique<engine::render::NullRenderBackend>(540, 960);
+}
+inline std::unique_ptr<engine::render::SdlRenderBackend> SoftwareBackend() {
+    return engine::render::SdlRenderBackend::CreateHeadless(540, 960);
+}
 
 inline std::vector<engine::SpritePtr> ShapeSprites() {
     using namespace engine;
@@ -49,15 +63,20 @@ inline std::vector<engine::SpritePtr> ShapeSprites() {
     return sprites;
 }
 
-// The main camera (100 pixels per unit on a 960-pixel screen) and `count` sprites in rows of
-// 20, a few sorting orders, every seventh turned.
-inline void BuildSprites(int count) {
+// The main camera: 100 pixels per unit on a 960-pixel screen.
+inline void BuildMainCamera() {
     using namespace engine;
-    static const std::vector<SpritePtr> sprites = ShapeSprites();
     auto& cameraObject = GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.transform().SetPosition({0, 0, -10});
     cameraObject.AddComponent<Camera>().orthographicSize = 4.8f;
+}
+
+// The main camera and `count` sprites in rows of 20, a few sorting orders, every seventh turned.
+inline void BuildSprites(int count) {
+    using namespace engine;
+    static const std::vector<SpritePtr> sprites = ShapeSprites();
+    BuildMainCamera();
     for (int i = 0; i < count; ++i) {
         auto& object = GameObject::Create("sprite");
         object.transform().SetPosition({(i % 20) * 0.27f - 2.6f, (i / 20) * 0.6f - 4.5f, 0});
@@ -70,6 +89,15 @@ inline void BuildSprites(int count) {
     }
 }
 
+// A screen-space canvas scaled from the reference size.
+inline engine::ui::Canvas& BuildCanvas() {
+    using namespace engine::ui;
+    auto& root = engine::GameObject::Create("Canvas");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<CanvasScaler>();
+    return root.AddComponent<Canvas>();
+}
+
 inline engine::ui::RectTransform& UiRect(const std::string& name, engine::Transform& parent, engine::Vector2 size) {
     auto& rt = engine::GameObject::Create(name, &parent).AddComponent<engine::ui::RectTransform>();
     rt.SetSizeDelta(size);
@@ -80,10 +108,7 @@ inline engine::ui::RectTransform& UiRect(const std::string& name, engine::Transf
 // label, a button with its caption): 40 rows make 200.
 inline void BuildShopList(int rows) {
     using namespace engine::ui;
-    auto& root = engine::GameObject::Create("Canvas");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<CanvasScaler>();
-    auto& canvas = root.AddComponent<Canvas>();
+    auto& canvas = BuildCanvas();
     auto& view = UiRect("View", canvas.transform(), {700, 1100});
     view.gameObject().AddComponent<Image>();
     view.gameObject().AddComponent<RectMask2D>();
@@ -166,6 +191,75 @@ inline void BuildCornPan(int pieces, engine::RigidbodySleepMode2D sleep = engine
         corn.transform().SetPosition(Vector3(-3.5f + 0.35f * float(i % 20), -1.5f + 0.35f * float(i / 20), 0.f));
         corn.AddComponent<CircleCollider2D>().SetRadius(0.15f);
         corn.AddComponent<Rigidbody2D>().SetSleepMode(sleep);
+    }
+}
+
+// Circles round its starting point and turns, a little differently for each sprite.
+class Wanderer : public engine::Component {
+public:
+    engine::Vector3 home;
+    float phase = 0.f;
+
+protected:
+    void Update() override {
+        float t = engine::Time::time() + phase;
+        transform().SetPosition(home + engine::Vector3(0.3f * std::cos(t), 0.3f * std::sin(t), 0.f));
+        transform().SetEulerAngles({0, 0, 90.f * t});
+    }
+};
+
+// Shows a new number every frame.
+class Ticker : public engine::Component {
+public:
+    engine::ui::Text* text = nullptr;
+    int count = 0;
+
+protected:
+    void Update() override { text->SetText("Coins " + std::to_string(count++ * 37)); }
+};
+
+// `count` small sprites (about 30 pixels across) spread over the screen, each moving and turning.
+inline void BuildWanderingSprites(int count) {
+    using namespace engine;
+    static const std::vector<SpritePtr> sprites = ShapeSprites();
+    for (int i = 0; i < count; ++i) {
+        auto& object = GameObject::Create("wanderer");
+        object.transform().SetLocalScale({0.3f, 0.3f, 1});
+        auto& wanderer = object.AddComponent<Wanderer>();
+        wanderer.home = {(i % 15) * 0.33f - 2.3f, (i / 15) * 0.45f - 4.3f, 0};
+        wanderer.phase = 0.37f * i;
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(sprites[static_cast<std::size_t>(i) % sprites.size()]);
+        renderer.sortingOrder = i % 3;
+    }
+}
+
+// A static floor between two walls and `count` dynamic crates in staggered rows above it, left
+// to fall, pile up and come to rest.
+inline void BuildFallingBodies(int count) {
+    using namespace engine;
+    auto& floor = GameObject::Create("floor");
+    floor.AddComponent<EdgeCollider2D>().SetPoints({{-4.5f, 2.f}, {-4.5f, -4.f}, {4.5f, -4.f}, {4.5f, 2.f}});
+    for (int i = 0; i < count; ++i) {
+        auto& body = GameObject::Create("body");
+        float stagger = (i / 25) % 2 == 0 ? 0.f : 0.15f;
+        body.transform().SetPosition({-4.f + 0.32f * float(i % 25) + stagger, -2.f + 0.4f * float(i / 25), 0.f});
+        body.AddComponent<BoxCollider2D>().SetSize({0.25f, 0.25f});
+        body.AddComponent<Rigidbody2D>();
+    }
+}
+
+// A canvas with `count` labels in a grid, each given a new text every frame.
+inline void BuildTickingTexts(int count) {
+    using namespace engine::ui;
+    auto& canvas = BuildCanvas();
+    for (int i = 0; i < count; ++i) {
+        auto& rect = UiRect("Label", canvas.transform(), {180, 26});
+        rect.SetAnchoredPosition({(i % 4) * 185.f - 280.f, (i / 4) * 26.f - 640.f});
+        auto& text = rect.gameObject().AddComponent<Text>();
+        text.fontSize = 22;
+        text.color = engine::Color(0.2f, 0.1f, 0.05f, 1.f);
+        rect.gameObject().AddComponent<Ticker>().text = &text;
     }
 }
 

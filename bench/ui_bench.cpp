@@ -38,12 +38,12 @@ void RunListFrames(benchmark::State& state, MakeBackend makeBackend) {
 }
 
 void BM_UiFrameNullBackend(benchmark::State& state) {
-    RunListFrames(state, [] { return std::make_unique<engine::render::NullRenderBackend>(540, 960); });
+    RunListFrames(state, bench::RecordingBackend);
 }
 BENCHMARK(BM_UiFrameNullBackend)->Unit(benchmark::kMicrosecond);
 
 void BM_UiFrameSoftwareRenderer(benchmark::State& state) {
-    RunListFrames(state, [] { return engine::render::SdlRenderBackend::CreateHeadless(540, 960); });
+    RunListFrames(state, bench::SoftwareBackend);
 }
 BENCHMARK(BM_UiFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond);
 

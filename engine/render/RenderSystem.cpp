@@ -50,6 +50,31 @@ void DrawOverlays(render::DrawList& list, const OverlayContext& context, const C
     }
 }
 
+// The camera's viewport in target pixels with y down, and whether it is all of the target.
+struct Viewport {
+    render::PixelRect rect;
+    bool whole = false;
+};
+
+Viewport ViewportOf(const Camera& camera) {
+    Vector2 size = camera.targetSize();
+    Rect r = camera.pixelRect();
+    render::PixelRect rect = render::ToPixelRect({r.x, size.y - r.yMax(), r.width, r.height});
+    return {rect, rect == render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)}};
+}
+
+bool ClearsToAColour(const Camera& camera) {
+    return camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox;
+}
+
+// A camera drawing into the frame that clears all of it to a colour leaves nothing of the
+// frame's own clear to see.
+bool SomeCameraClearsTheFrame(const std::vector<Camera*>& cameras) {
+    return std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) {
+        return !camera->targetTexture && ClearsToAColour(*camera) && ViewportOf(*camera).whole;
+    });
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(render::RenderBackend& backend)
@@ -76,12 +101,12 @@ void RenderSystem::RenderFrame() {
     const bool rasterize = !onDemand_ || rasterizeAsked_;
     rasterizeAsked_ = false;
     backend_.BeginFrame();
-    if (rasterize) backend_.Clear(Color::black());
     std::vector<Camera*> cameras = Camera::allCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (static_cast<bool>(a->targetTexture) != static_cast<bool>(b->targetTexture)) return a->targetTexture != nullptr;
         return a->depth < b->depth;
     });
+    if (rasterize && !SomeCameraClearsTheFrame(cameras)) backend_.Clear(Color::black());
     auto overScreen = [](const Camera* c) { return c->drawOverScreenOverlays && !c->targetTexture; };
     for (Camera* camera : cameras)
         if (!overScreen(camera)) DrawCameraInto(*camera, camera->targetTexture != nullptr, rasterize);
@@ -115,19 +140,15 @@ void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget, bool rasteriz
     RenderTexturePtr target = camera.targetTexture;  // held: a renderer may swap it meanwhile
     if (intoTarget) backend_.BeginTarget(*target->texture());
     Vector2 size = camera.targetSize();
-    Rect r = camera.pixelRect();
-    // Viewport in target pixels with y down.
-    render::PixelRect viewport = render::ToPixelRect({r.x, size.y - r.yMax(), r.width, r.height});
+    auto [viewport, whole] = ViewportOf(camera);
     if (viewport.width > 0 && viewport.height > 0) {
-        if (rasterize && (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox)) {
-            bool whole = viewport == render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        if (rasterize && ClearsToAColour(camera))
             backend_.Clear(camera.backgroundColor, whole ? std::nullopt : std::optional(viewport));
-        }
         list_.Clear();
         RenderContext context{list_, camera, camera.transform().position(),
                               Quaternion::Inverse(camera.transform().rotation()),
                               {camera.orthographicSize * camera.aspect(), camera.orthographicSize}, viewport};
-        bool clip = viewport != render::PixelRect{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        bool clip = !whole;
         if (clip) list_.PushClipRect(viewport);
         // A camera that shows no world (size 0 or less) draws only its overlays.
         if (camera.orthographicSize > 0.f) CollectRenderers(camera.cullingMask, context);
@@ -142,20 +163,23 @@ void RenderSystem::DrawCameraInto(Camera& camera, bool intoTarget, bool rasteriz
 }
 
 void RenderSystem::CollectRenderers(std::uint32_t layerMask, RenderContext& context) {
-    std::vector<std::pair<float, Renderer*>> sorted;
+    // Keys are read once per renderer; the creation index makes the order total. The storage is
+    // reused frame to frame (taken, so a camera rendered from inside Collect gets its own).
+    std::vector<RendererSortKey> keys = std::move(sortKeys_);
+    keys.clear();
     for (Renderer* renderer : Renderer::All())
         if (renderer->isActiveAndEnabled() && !renderer->IsDestroying() &&
             (layerMask & (1u << (renderer->gameObject().layer() & 31))))
-            sorted.emplace_back(renderer->SortDepth(), renderer);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        const Renderer& x = *a.second;
-        const Renderer& y = *b.second;
-        if (x.sortingLayerValue() != y.sortingLayerValue()) return x.sortingLayerValue() < y.sortingLayerValue();
-        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
-        if (a.first != b.first) return a.first > b.first;  // farther first
-        return x.creationIndex() < y.creationIndex();
+            keys.push_back({renderer->sortingLayerValue(), renderer->sortingOrder, renderer->SortDepth(),
+                            renderer->creationIndex(), renderer});
+    std::sort(keys.begin(), keys.end(), [](const RendererSortKey& a, const RendererSortKey& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+        return a.creation < b.creation;
     });
-    for (auto& [depth, renderer] : sorted) renderer->Collect(context);
+    for (const RendererSortKey& key : keys) key.renderer->Collect(context);
+    sortKeys_ = std::move(keys);
 }
 
 void RenderSystem::DrawOutline(Camera& camera, RenderContext& context) {

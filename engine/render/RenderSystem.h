@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Handle.h"
@@ -25,6 +26,7 @@
 
 namespace engine {
 
+class Renderer;
 class Runtime;
 struct RenderContext;
 
@@ -89,6 +91,12 @@ public:
     static Color screenTint();
 
 private:
+    struct RendererSortKey {
+        int layer, order;
+        float depth;
+        std::uint64_t creation;
+        Renderer* renderer;
+    };
     void DrawCameraInto(Camera& camera, bool intoTarget, bool rasterize);
     void CollectRenderers(std::uint32_t layerMask, RenderContext& context);
     void DrawOutline(Camera& camera, RenderContext& context);
@@ -100,6 +108,7 @@ private:
     int framesRendered_ = 0, framesRasterized_ = 0;
     bool onDemand_ = false, rasterizeAsked_ = false, lastRasterized_ = false;
     render::DrawList list_, outlineList_;
+    std::vector<RendererSortKey> sortKeys_;
     std::shared_ptr<Texture2D> outlineMask_, outlineGlow_;
 };
 

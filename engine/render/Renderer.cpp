@@ -45,9 +45,18 @@ Renderer::~Renderer() { render::LiveList<Renderer>::Leave(this); }
 
 const std::vector<Renderer*>& Renderer::All() { return render::LiveList<Renderer>::items(); }
 
-void Renderer::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+void Renderer::SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+    layerGeneration_ = 0;
+}
 
-int Renderer::sortingLayerValue() const { return SortingLayer::GetLayerValueFromName(sortingLayerName_); }
+int Renderer::sortingLayerValue() const {
+    if (layerGeneration_ != SortingLayer::generation()) {
+        layerValue_ = SortingLayer::GetLayerValueFromName(sortingLayerName_);
+        layerGeneration_ = SortingLayer::generation();
+    }
+    return layerValue_;
+}
 
 void Renderer::SetSharedMaterial(MaterialPtr material) {
     materials_.front() = material ? std::move(material) : std::make_shared<Material>();

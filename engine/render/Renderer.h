@@ -40,7 +40,8 @@ public:
     int sortingOrder = 0;
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name);
-    // Position of the layer in SortingLayer's list (read each time: the list may change).
+    // Position of the layer in SortingLayer's list (looked up again when the name or the list
+    // changes).
     int sortingLayerValue() const;
 
     // The first material, shared with whoever else holds it.
@@ -64,6 +65,8 @@ public:
 
 private:
     std::string sortingLayerName_ = "Default";
+    mutable int layerValue_ = 0;
+    mutable std::uint64_t layerGeneration_ = 0;  // SortingLayer's generation layerValue_ was read at
     std::vector<MaterialPtr> materials_;
     std::vector<bool> ownCopy_;
     std::uint64_t creationIndex_;

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/platform/DesktopHostServices.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::render {
@@ -28,6 +30,11 @@ SDL_BlendMode ToSdl(BlendMode blend) {
 }
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
+
+// What the window shows of a software-drawn frame; made the frame's size.
+SDL_Texture* MakeShownTexture(SDL_Renderer* renderer, int width, int height) {
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+}
 }  // namespace
 
 namespace {
@@ -54,7 +61,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(int width, in
     if (!backend->renderer_) backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->renderer_) Fail("SDL renderer");
     SDL_RendererInfo info;
-    backend->software_ = SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (SDL_GetRendererInfo(backend->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        backend->UseSoftwareDrawing();
     backend->CreateFrameTexture();
     backend->ReportWindowSize();
     EventListeners().activeWindow = backend.get();
@@ -65,12 +73,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateHeadless(int width, in
     std::unique_ptr<SdlRenderBackend> backend(new SdlRenderBackend());
     backend->width_ = width;
     backend->height_ = height;
-    // The surface only hosts the software renderer; all drawing goes to the frame texture.
-    backend->surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!backend->surface_) Fail("SDL surface");
-    backend->renderer_ = SDL_CreateSoftwareRenderer(backend->surface_);
-    if (!backend->renderer_) Fail("SDL software renderer");
-    backend->software_ = true;
+    backend->UseSoftwareDrawing();
     backend->CreateFrameTexture();
     return backend;
 }
@@ -80,19 +83,30 @@ SdlRenderBackend::~SdlRenderBackend() {
     DropTextures();
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
     if (window_) {
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 
+void SdlRenderBackend::UseSoftwareDrawing() { canvas_ = std::make_unique<SoftwareCanvas>(); }
+
 void SdlRenderBackend::CreateFrameTexture() {
-    if (!white_) white_ = std::make_unique<Texture2D>(1, 1, Rgba8{255, 255, 255, 255});
     if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    if (canvas_) {
+        frameImage_ = ArgbImage(width_, height_);
+        if (renderer_ && !(frame_ = MakeShownTexture(renderer_, width_, height_))) Fail("SDL frame texture");
+        return;
+    }
+    if (!white_) white_ = std::make_unique<Texture2D>(1, 1, Rgba8{255, 255, 255, 255});
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (!frame_) Fail("SDL frame texture");
     SDL_SetRenderTarget(renderer_, frame_);
+}
+
+std::size_t SdlRenderBackend::cachedTextureCount() const {
+    return canvas_ ? canvas_->copyCount() : textures_.size();
 }
 
 void SdlRenderBackend::DropTextures() {
@@ -111,6 +125,10 @@ void SdlRenderBackend::SetFrameSize(int width, int height) {
 }
 
 void SdlRenderBackend::BeginFrame() {
+    if (canvas_) {
+        canvas_->BeginFrame();
+        return;
+    }
     std::erase_if(textures_, [](const auto& entry) {
         if (Texture2D::IsAlive(entry.first)) return false;
         SDL_DestroyTexture(entry.second.texture);
@@ -121,6 +139,12 @@ void SdlRenderBackend::BeginFrame() {
 }
 
 void SdlRenderBackend::Clear(Color color, std::optional<PixelRect> area) {
+    if (canvas_) {
+        ArgbImage& target = softwareTarget();
+        target.Fill(PackArgb({ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}),
+                    area.value_or(PixelRect{0, 0, target.width(), target.height()}));
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
@@ -157,113 +181,42 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Texture2D& texture) {
 
 void SdlRenderBackend::Draw(const DrawList& list) {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    if (canvas_) {
+        canvas_->Draw(list, softwareTarget());
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::span<const Vertex> all(list.vertices());
-    // The software rasteriser leaves hairline gaps between triangles that meet on a fractional
-    // edge (a sliced sprite's seams); whole-pixel corners close them. Snapped once per list, not
-    // per command: a frame has hundreds of commands over thousands of vertices.
-    auto snap = [](std::vector<Vertex>& vertices) {
-        for (Vertex& v : vertices) v.position = {std::round(v.position.x), std::round(v.position.y)};
-    };
-    if (software_) {
-        snapped_.assign(all.begin(), all.end());
-        snap(snapped_);
-    }
     for (const DrawCommand& command : list.commands()) {
-        // Untextured triangles go through a white texture: the software renderer's untextured
-        // path does not honour every blend mode.
+        // Untextured triangles go through a white texture, as in the software drawing.
         SDL_Texture* texture = TextureFor(command.texture ? *command.texture : *white_);
         if (!texture) continue;
         SDL_SetTextureBlendMode(texture, ToSdl(command.blend));
         std::span<const int> indices(list.indices().data() + command.firstIndex, command.indexCount);
-        const std::vector<Vertex>* vertices = software_ ? &snapped_ : &list.vertices();
+        const std::vector<Vertex>* vertices = &list.vertices();
         if (command.clip) {
-            // Clipped on the CPU (from the exact corners): the software renderer drops triangles
-            // that cross a clip rect.
+            // Clipped on the CPU (from the exact corners), as renderers differ in how they cut
+            // triangles that cross a clip rect.
             clippedVertices_.clear();
             clippedIndices_.clear();
             ClipTriangles(all, indices, *command.clip, clippedVertices_, clippedIndices_);
-            if (software_) snap(clippedVertices_);
             vertices = &clippedVertices_;
             indices = clippedIndices_;
         }
         if (indices.empty()) continue;
-        if (software_) {
-            DrawSoftware(texture, command.texture ? *command.texture : *white_, *vertices, indices);
-            continue;
-        }
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices->data()),
                            static_cast<int>(vertices->size()), indices.data(), static_cast<int>(indices.size()));
     }
 }
 
-namespace {
-// The quad's source rectangle and flips when the six indices at `i` make an upright rectangle
-// of one colour (as DrawList::AddQuad writes them), else nothing.
-struct Blit {
-    SDL_Rect source;
-    SDL_FRect target;
-    SDL_RendererFlip flip;
-    Rgba8 color;
-};
-
-std::optional<Blit> AsBlit(const std::vector<Vertex>& v, std::span<const int> indices, std::size_t i, int tw, int th) {
-    const int* q = indices.data() + i;
-    int a = q[0];
-    if (q[1] != a + 1 || q[2] != a + 2 || q[3] != a || q[4] != a + 2 || q[5] != a + 3) return std::nullopt;
-    const Vertex &tl = v[a], &tr = v[a + 1], &br = v[a + 2], &bl = v[a + 3];
-    if (tl.position.y != tr.position.y || bl.position.y != br.position.y || tl.position.x != bl.position.x ||
-        tr.position.x != br.position.x || tl.uv.y != tr.uv.y || bl.uv.y != br.uv.y || tl.uv.x != bl.uv.x ||
-        tr.uv.x != br.uv.x || !(tl.color == tr.color && tl.color == br.color && tl.color == bl.color))
-        return std::nullopt;
-    if (tr.position.x <= tl.position.x || bl.position.y <= tl.position.y) return std::nullopt;  // mirrored on screen
-    float u0 = std::min(tl.uv.x, tr.uv.x), u1 = std::max(tl.uv.x, tr.uv.x);
-    float v0 = std::min(tl.uv.y, bl.uv.y), v1 = std::max(tl.uv.y, bl.uv.y);
-    if (u0 < 0.f || v0 < 0.f || u1 > 1.f || v1 > 1.f) return std::nullopt;  // repeating uvs need triangles
-    int flip = (tl.uv.x > tr.uv.x ? SDL_FLIP_HORIZONTAL : 0) | (tl.uv.y > bl.uv.y ? SDL_FLIP_VERTICAL : 0);
-    int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(v0 * th));
-    Blit blit{{sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx, static_cast<int>(std::lround(v1 * th)) - sy},
-              {tl.position.x, tl.position.y, tr.position.x - tl.position.x, bl.position.y - tl.position.y},
-              static_cast<SDL_RendererFlip>(flip), tl.color};
-    if (blit.source.w <= 0 || blit.source.h <= 0) return std::nullopt;
-    return blit;
-}
-}  // namespace
-
-void SdlRenderBackend::DrawSoftware(SDL_Texture* texture, const Texture2D& source, const std::vector<Vertex>& vertices,
-                                    std::span<const int> indices) {
-    // Upright rectangles go through the software blitter, many times faster than its triangle
-    // filler; everything else (turned, clipped into polygons, ribbons, meshes) as triangles.
-    pendingIndices_.clear();
-    auto flush = [&] {
-        if (pendingIndices_.empty()) return;
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                           static_cast<int>(vertices.size()), pendingIndices_.data(), static_cast<int>(pendingIndices_.size()));
-        pendingIndices_.clear();
-    };
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        std::optional<Blit> blit =
-            i + 5 < indices.size() ? AsBlit(vertices, indices, i, source.width(), source.height()) : std::nullopt;
-        if (!blit) {
-            pendingIndices_.insert(pendingIndices_.end(), indices.begin() + i, indices.begin() + i + 3);
-            continue;
-        }
-        flush();
-        SDL_SetTextureColorMod(texture, blit->color.r, blit->color.g, blit->color.b);
-        SDL_SetTextureAlphaMod(texture, blit->color.a);
-        if (blit->flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, texture, &blit->source, &blit->target);  // the blitter's quickest path
-        else
-            SDL_RenderCopyExF(renderer_, texture, &blit->source, &blit->target, 0.0, nullptr, blit->flip);
-        i += 3;  // both triangles of the quad
-    }
-    flush();
-}
-
 void SdlRenderBackend::BeginTarget(Texture2D& target) {
     if (target_) throw std::logic_error("SdlRenderBackend: render targets do not nest");
+    if (canvas_) {
+        targetImage_.Resize(std::max(target.width(), 1), std::max(target.height(), 1));
+        targetImage_.Fill(0, {0, 0, targetImage_.width(), targetImage_.height()});
+        target_ = &target;
+        return;
+    }
     if (targetTexture_) SDL_DestroyTexture(targetTexture_);
     targetTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                        std::max(target.width(), 1), std::max(target.height(), 1));
@@ -275,13 +228,16 @@ void SdlRenderBackend::BeginTarget(Texture2D& target) {
 void SdlRenderBackend::EndTarget() {
     if (!target_) throw std::logic_error("SdlRenderBackend: EndTarget without BeginTarget");
     target_->SetPixels(ReadPixels(std::nullopt));
+    if (canvas_ && targetImage_.width() == target_->width() && targetImage_.height() == target_->height())
+        canvas_->AdoptCopy(*target_, std::exchange(targetImage_, ArgbImage()));
     target_ = nullptr;
-    SDL_SetRenderTarget(renderer_, frame_);
+    if (!canvas_) SDL_SetRenderTarget(renderer_, frame_);
 }
 
 Image SdlRenderBackend::ReadPixels(std::optional<PixelRect> area) {
     int w = target_ ? target_->width() : width_, h = target_ ? target_->height() : height_;
     PixelRect r = area ? Intersect(*area, {0, 0, w, h}) : PixelRect{0, 0, w, h};
+    if (canvas_) return softwareTarget().ToImage(r);
     Image image(r.width, r.height);
     if (image.empty()) return image;
     SDL_Rect sr{r.x, r.y, r.width, r.height};
@@ -317,6 +273,7 @@ Vector2 SdlRenderBackend::WindowToFrame(Vector2 windowPoint) const {
 
 void SdlRenderBackend::Present() {
     if (!window_) return;
+    if (canvas_) SDL_UpdateTexture(frame_, nullptr, frameImage_.pixels().data(), frameImage_.width() * 4);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -326,7 +283,7 @@ void SdlRenderBackend::Present() {
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
-    SDL_SetRenderTarget(renderer_, frame_);
+    if (!canvas_) SDL_SetRenderTarget(renderer_, frame_);
 }
 
 

@@ -1,31 +1,34 @@
 // The SDL2 backend. Two forms:
 //   CreateWindowed: a resizable window (portrait 540x960 by default) showing the frame scaled to
 //     fit, letterboxed; pumps the window's events (close, minimise/restore, focus).
-//   CreateHeadless: a software renderer drawing into memory, no window and no video driver
-//     needed (works under SDL_VIDEODRIVER=offscreen); used for headless runs and captures.
-// In both, the frame is a target texture of the rendering resolution.
+//   CreateHeadless: a frame in memory, no window and no video driver needed (works under
+//     SDL_VIDEODRIVER=offscreen); used for headless runs and captures.
+// With an accelerated renderer the frame is a target texture drawn by SDL. Otherwise (headless,
+// or a window whose machine has no accelerated renderer) the frame and render targets are
+// ARGB8888 pictures drawn by our own SoftwareCanvas, and a window is shown the finished frame.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/ArgbImage.h"
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Surface;
 union SDL_Event;
 
 namespace engine::render {
 
 // What the window tells the game, apart from input.
 enum class WindowEvent { Minimized, Restored, FocusLost, FocusGained, CloseRequested };
+
+class SoftwareCanvas;
 
 class SdlRenderBackend final : public RenderBackend {
 public:
@@ -72,9 +75,9 @@ public:
     // Where the frame is shown inside the window, in window pixels.
     PixelRect FrameRectInWindow() const;
 
-    // Video-memory copies currently held (the white texture for untextured triangles included),
-    // for tests of texture release.
-    std::size_t cachedTextureCount() const { return textures_.size(); }
+    // Drawing copies of textures currently held (the white texture for untextured triangles
+    // included), for tests of texture release.
+    std::size_t cachedTextureCount() const;
 
 private:
     struct CachedTexture {
@@ -87,13 +90,12 @@ private:
     void ReportWindowSize() const;
     void DropTextures();
     SDL_Texture* TextureFor(const Texture2D& texture);
-    void DrawSoftware(SDL_Texture* texture, const Texture2D& source, const std::vector<Vertex>& vertices,
-                      std::span<const int> indices);
+    void UseSoftwareDrawing();
+    ArgbImage& softwareTarget() { return target_ ? targetImage_ : frameImage_; }
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless: the memory the software renderer draws into
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // none headless
+    SDL_Texture* frame_ = nullptr;      // the frame target; with software drawing, what the window shows
     int width_ = 0, height_ = 0;
     std::unique_ptr<Texture2D> white_;
     Texture2D* target_ = nullptr;
@@ -101,9 +103,9 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::vector<Vertex> clippedVertices_;
     std::vector<int> clippedIndices_;
-    std::vector<Vertex> snapped_;
-    std::vector<int> pendingIndices_;
-    bool software_ = false;
+    // Software drawing (null with an accelerated renderer).
+    std::unique_ptr<SoftwareCanvas> canvas_;
+    ArgbImage frameImage_, targetImage_;
 };
 
 }  // namespace engine::render

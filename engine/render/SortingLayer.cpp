@@ -13,12 +13,19 @@ std::vector<std::string>& Layers() {
     static std::vector<std::string> layers{"Default"};
     return layers;
 }
+std::uint64_t& Generation() {
+    static std::uint64_t generation = 1;
+    return generation;
+}
 }  // namespace
 
 void SortingLayer::SetLayers(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     Layers() = std::move(names);
+    ++Generation();
 }
+
+std::uint64_t SortingLayer::generation() { return Generation(); }
 
 const std::vector<std::string>& SortingLayer::layers() { return Layers(); }
 

@@ -2,6 +2,7 @@
 // always there). A renderer's layer is drawn before the later layers whatever its order number.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ public:
     static const std::vector<std::string>& layers();
     // Position in the list; an unknown name reads as "Default" (and is logged once).
     static int GetLayerValueFromName(std::string_view name);
+    // Moves on each time the list is replaced, so a cached layer value knows it is stale.
+    static std::uint64_t generation();
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -102,6 +103,17 @@ TEST_F(SceneRender, OrdersByLayerThenOrderThenDistanceThenCreation) {
     runtime.StepFrame();
     EXPECT_EQ(DrawnTextures(),
               (std::vector<std::string>{"back-layer", "same-a", "same-b", "far", "near", "order2", "front-layer"}));
+    // A new list, or a renderer moved to another layer, reorders from the next frame.
+    SortingLayer::SetLayers({"Front", "Default", "Back"});
+    runtime.StepFrame();
+    EXPECT_EQ(DrawnTextures(),
+              (std::vector<std::string>{"front-layer", "same-a", "same-b", "far", "near", "order2", "back-layer"}));
+    SortingLayer::SetLayers({"Back", "Default", "Front"});
+    for (Renderer* renderer : Renderer::All())
+        if (renderer->gameObject().name() == "order2") renderer->SetSortingLayerName("Back");
+    runtime.StepFrame();
+    EXPECT_EQ(DrawnTextures(),
+              (std::vector<std::string>{"order2", "back-layer", "same-a", "same-b", "far", "near", "front-layer"}));
     SortingLayer::SetLayers({});
 }
 
@@ -124,7 +136,31 @@ TEST_F(SceneRender, CamerasDrawByDepthWithTheirCullingMaskAndViewport) {
     // The upper half of the screen is the ui camera's viewport; its drawing is clipped to it.
     EXPECT_EQ(backend.draws()[0].clip, (render::PixelRect{0, 0, 540, 480}));
     EXPECT_FALSE(backend.draws()[1].clip.has_value());
-    EXPECT_EQ(backend.clears().size(), 2u);  // the frame, then the world camera; the ui one keeps it
+    // Only the world camera clears: it covers the whole frame, so the frame's own clear is
+    // left out; the ui camera keeps what is there.
+    ASSERT_EQ(backend.clears().size(), 1u);
+    EXPECT_EQ(backend.clears()[0].color, world.backgroundColor);
+}
+
+TEST_F(SceneRender, TheFrameIsClearedBlackUnlessACameraClearsAllOfIt) {
+    struct Case { const char* camera; CameraClearFlags flags; Rect rect; bool intoTexture; int frameClears; };
+    for (auto [name, flags, rect, intoTexture, frameClears] :
+         {Case{"solid, whole", CameraClearFlags::SolidColor, {0, 0, 1, 1}, false, 0},
+          Case{"skybox, whole", CameraClearFlags::Skybox, {0, 0, 1, 1}, false, 0},
+          Case{"solid, upper half", CameraClearFlags::SolidColor, {0, 0.5f, 1, 0.5f}, false, 1},
+          Case{"depth only", CameraClearFlags::Depth, {0, 0, 1, 1}, false, 1},
+          Case{"into a texture", CameraClearFlags::SolidColor, {0, 0, 1, 1}, true, 1}}) {
+        Camera& camera = MakeCamera();
+        camera.clearFlags = flags;
+        camera.rect = rect;
+        if (intoTexture) camera.targetTexture = std::make_shared<RenderTexture>(64, 64);
+        runtime.StepFrame();
+        int blackFrameClears = 0;
+        for (const auto& clear : backend.clears())
+            if (!clear.intoTarget && !clear.area && clear.color == Color::black()) ++blackFrameClears;
+        EXPECT_EQ(blackFrameClears, frameClears) << name;
+        Object::DestroyImmediate(camera.gameObject());
+    }
 }
 
 TEST_F(SceneRender, OverlaysDrawAfterTheSceneByOrderAndTheTintComesLast) {

@@ -1,6 +1,7 @@
 // The SDL software backend: what lands in the frame and in render targets.
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderTestSupport.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Texture2D.h"
 
@@ -13,17 +14,13 @@ protected:
 };
 
 TEST_F(SdlBackend, DrawsSolidAndTexturedQuadsIntoTheFrame) {
-    Texture2D checker(2, 1);
-    checker.SetPixel(0, 0, Color::red());
-    checker.SetPixel(1, 0, Color::blue());
-    checker.filterMode = FilterMode::Point;
-    checker.Apply();
+    auto checker = test::RedThenBlue();
 
     backend->BeginFrame();
     backend->Clear(Color::black());
     DrawList list;
     list.AddSolidRect({0, 0, 16, 16}, Color::green());
-    list.AddRect(&checker, {32, 0, 32, 32}, {0, 0, 1, 1}, Color::white());
+    list.AddRect(checker.get(), {32, 0, 32, 32}, {0, 0, 1, 1}, Color::white());
     list.AddSolidRect({0, 16, 16, 16}, Color(1, 1, 1, 0.5f));
     backend->Draw(list);
     Image frame = backend->ReadPixels();

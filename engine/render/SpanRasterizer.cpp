@@ -1,0 +1,353 @@
+// Scanline filling of triangles and parallelograms. Set-up is in floats once per shape (edges
+// and the planes of the texture coordinates and colours); each row's span is then sampled in
+// 16.16 fixed point into a small buffer, a chunk at a time, and handed to PixelRow's blend.
+// Spans that stay inside the texture skip the per-pixel edge clamp.
+#include "engine/render/SpanRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/render/PixelBlend.h"
+#include "engine/render/PixelRow.h"
+
+namespace engine::render {
+
+namespace {
+
+using pixel::Tint;
+
+constexpr float kFixed = 65536.f;
+constexpr int kChunk = 128;
+
+// A value over the shape as a plane: at0 + dx·x + dy·y.
+struct Plane {
+    float dx = 0, dy = 0, at0 = 0;
+    float At(float x, float y) const { return at0 + dx * x + dy * y; }
+};
+
+struct Setup {
+    Plane u, v;        // texel units
+    Plane r, g, b, a;  // 0..255
+};
+
+enum class Sampling { Nearest, Bilinear };
+
+// Texel addressing: the span is known to stay inside, or is clamped or wrapped at the edges.
+struct Inside {
+    static int At(int i, int) { return i; }
+};
+struct Clamp {
+    static int At(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
+};
+struct Wrap {
+    static int At(int i, int n) {
+        i %= n;
+        return i < 0 ? i + n : i;
+    }
+};
+
+// Linear mix of two pixels, f in 0..256 towards b (each channel (a·(256 − f) + b·f) / 256).
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    std::uint32_t nf = 256 - f;
+    std::uint32_t rb = (((a & pixel::kLanes) * nf + (b & pixel::kLanes) * f) >> 8) & pixel::kLanes;
+    std::uint32_t ag = (((a >> 8) & pixel::kLanes) * nf + ((b >> 8) & pixel::kLanes) * f) & ~pixel::kLanes;
+    return rb | ag;
+}
+
+// a + b wrapping round instead of overflowing (a sliver of a triangle can have steep steps).
+inline std::int32_t Step(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// Where a span is in the texture and its colour, in fixed point; sampling moves it along.
+struct Span {
+    std::int32_t u = 0, v = 0, du = 0, dv = 0;
+    std::int32_t r = 0, g = 0, b = 0, a = 0, dr = 0, dg = 0, db = 0, da = 0;  // shaded only
+};
+
+struct Source {
+    const std::uint32_t* pixels;
+    int width, height;
+};
+
+#if defined(__SSE2__)
+// Weights for the vector mix, looked up rather than built per sample: kSplat[w] is w in all
+// eight lanes, kAcross[f] is 256 − f in the left texel's lanes and f in the right one's.
+struct BilinearWeights {
+    __m128i splat[257], across[256];
+    BilinearWeights() {
+        for (int w = 0; w <= 256; ++w) splat[w] = _mm_set1_epi16(static_cast<short>(w));
+        for (int f = 0; f < 256; ++f) across[f] = _mm_unpacklo_epi64(splat[256 - f], splat[f]);
+    }
+};
+const BilinearWeights& Weights() {
+    static const BilinearWeights weights;
+    return weights;
+}
+#endif
+
+// The bilinear mix of the texels at top[0], top[1], bottom[0], bottom[1]: down first, then across.
+inline std::uint32_t Bilinear(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t fx, std::uint32_t fy) {
+#if defined(__SSE2__)
+    const BilinearWeights& w = Weights();
+    const __m128i zero = _mm_setzero_si128();
+    __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, w.splat[256 - fy]), _mm_mullo_epi16(lower, w.splat[fy]));
+    __m128i mixed = _mm_mullo_epi16(_mm_srli_epi16(column, 8), w.across[fx]);
+    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+    return Lerp(Lerp(top[0], bottom[0], fy), Lerp(top[1], bottom[1], fy), fx);
+#endif
+}
+
+template <Sampling S, class Address, bool Shaded>
+void Sample(std::uint32_t* out, int count, Span& s, const Source& src) {
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t texel;
+        if constexpr (S == Sampling::Nearest) {
+            int x = Address::At(s.u >> 16, src.width), y = Address::At(s.v >> 16, src.height);
+            texel = src.pixels[static_cast<std::size_t>(y) * src.width + x];
+        } else {
+            std::int32_t us = s.u - 32768, vs = s.v - 32768;  // from texel centres
+            int x0 = us >> 16, y0 = vs >> 16;
+            std::uint32_t fx = (static_cast<std::uint32_t>(us) >> 8) & 0xFF;
+            std::uint32_t fy = (static_cast<std::uint32_t>(vs) >> 8) & 0xFF;
+            int xa = Address::At(x0, src.width), xb = Address::At(x0 + 1, src.width);
+            const std::uint32_t* top = src.pixels + static_cast<std::size_t>(Address::At(y0, src.height)) * src.width;
+            const std::uint32_t* bottom = src.pixels + static_cast<std::size_t>(Address::At(y0 + 1, src.height)) * src.width;
+            if constexpr (std::is_same_v<Address, Inside>) {
+                texel = Bilinear(top + xa, bottom + xa, fx, fy);
+            } else {
+                const std::uint32_t upper[2] = {top[xa], top[xb]}, lower[2] = {bottom[xa], bottom[xb]};
+                texel = Bilinear(upper, lower, fx, fy);
+            }
+        }
+        if constexpr (Shaded) {
+            auto channel = [](std::int32_t c) { return static_cast<std::uint32_t>(std::clamp(c >> 16, 0, 255)); };
+            texel = pixel::Modulate(texel, channel(s.a) << 24 | channel(s.r) << 16 | channel(s.g) << 8 | channel(s.b));
+            s.r = Step(s.r, s.dr), s.g = Step(s.g, s.dg), s.b = Step(s.b, s.db), s.a = Step(s.a, s.da);
+        }
+        out[i] = texel;
+        s.u = Step(s.u, s.du), s.v = Step(s.v, s.dv);
+    }
+}
+
+using SampleFn = void (*)(std::uint32_t*, int, Span&, const Source&);
+
+template <Sampling S, bool Shaded>
+SampleFn PickSample(bool inside, bool repeat) {
+    if (inside) return &Sample<S, Inside, Shaded>;
+    return repeat ? &Sample<S, Wrap, Shaded> : &Sample<S, Clamp, Shaded>;
+}
+
+SampleFn PickSample(Sampling sampling, bool shaded, bool inside, bool repeat) {
+    if (sampling == Sampling::Nearest) {
+        return shaded ? PickSample<Sampling::Nearest, true>(inside, repeat)
+                      : PickSample<Sampling::Nearest, false>(inside, repeat);
+    }
+    return shaded ? PickSample<Sampling::Bilinear, true>(inside, repeat)
+                  : PickSample<Sampling::Bilinear, false>(inside, repeat);
+}
+
+// The samples [first, last) of a span of `count` whose texels all lie inside the texture. The
+// coordinates move in a straight line, so that is one run (maybe empty), found by trimming
+// the ends; only the samples before and after it need the edge clamp.
+struct InsideRun {
+    int first = 0, last = 0;
+};
+
+InsideRun FindInsideRun(const Span& s, int count, const Source& src, Sampling sampling) {
+    std::int64_t lo = 0, hiU = std::int64_t{src.width} << 16, hiV = std::int64_t{src.height} << 16;
+    if (sampling == Sampling::Bilinear) lo = 32768, hiU -= 32768, hiV -= 32768;  // two texels wide
+    auto inside = [&](int i) {
+        std::int64_t u = s.u + std::int64_t{s.du} * i, v = s.v + std::int64_t{s.dv} * i;
+        return u >= lo && u < hiU && v >= lo && v < hiV;
+    };
+    InsideRun run{0, count};
+    while (run.first < run.last && !inside(run.first)) ++run.first;
+    while (run.last > run.first && !inside(run.last - 1)) --run.last;
+    return run;
+}
+
+// First whole pixel whose centre is at or past `edge`, kept within [lo, hi].
+inline int FirstCentreAtOrPast(float edge, int lo, int hi) {
+    float f = std::ceil(edge - 0.5f);
+    if (!(f > lo)) return lo;  // NaN as well
+    if (f > hi) return hi;
+    return static_cast<int>(f);
+}
+
+inline std::int32_t ToFixed(float v) {
+    return static_cast<std::int32_t>(std::clamp(v * kFixed, -2.0e9f, 2.0e9f));
+}
+
+struct PolygonJob {
+    ArgbImage& target;
+    PixelRect clip;
+    const Source& source;
+    BlendMode blend;
+    Sampling sampling;
+    bool repeat;
+    bool solid;
+};
+
+// A non-horizontal side, from its upper end down. Two shapes sharing a side compute the same
+// x on it, so the pixel on the seam goes to exactly one of them.
+struct Edge {
+    Vector2 top;
+    float bottomY = 0, slope = 0;
+    Edge() = default;
+    Edge(Vector2 a, Vector2 b) : top(a.y < b.y ? a : b), bottomY(a.y < b.y ? b.y : a.y) {
+        Vector2 bottom = a.y < b.y ? b : a;
+        slope = (bottom.x - top.x) / (bottom.y - top.y);
+    }
+    bool Spans(float y) const { return top.y <= y && y < bottomY; }
+    float XAt(float y) const { return top.x + (y - top.y) * slope; }
+};
+
+// A convex shape of three or four corners in order; texture coordinates and colours are planes
+// through the first three (a quad must be a parallelogram in both).
+void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count) {
+    const Vertex &v0 = *corners[0], &v1 = *corners[1], &v2 = *corners[2];
+    Vector2 p0 = v0.position, p1 = v1.position, p2 = v2.position;
+    float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+    if (!(std::abs(area) > 1e-6f)) return;  // degenerate (or not a number)
+
+    auto plane = [&](float f0, float f1, float f2) {
+        Plane pl;
+        pl.dx = ((f1 - f0) * (p2.y - p0.y) - (f2 - f0) * (p1.y - p0.y)) / area;
+        pl.dy = ((f2 - f0) * (p1.x - p0.x) - (f1 - f0) * (p2.x - p0.x)) / area;
+        pl.at0 = f0 - pl.dx * p0.x - pl.dy * p0.y;
+        return pl;
+    };
+    bool uniform = v0.color == v1.color && v0.color == v2.color;
+    std::uint32_t uniformTint = PackArgb(v0.color);
+    Tint tint = uniform ? pixel::TintOf(uniformTint) : Tint::Shaded;
+
+    const Source& source = job.source;
+    Setup setup;
+    if (!job.solid) {
+        float w = static_cast<float>(source.width), h = static_cast<float>(source.height);
+        setup.u = plane(v0.uv.x * w, v1.uv.x * w, v2.uv.x * w);
+        setup.v = plane(v0.uv.y * h, v1.uv.y * h, v2.uv.y * h);
+    }
+    if (tint == Tint::Shaded) {
+        setup.r = plane(v0.color.r, v1.color.r, v2.color.r);
+        setup.g = plane(v0.color.g, v1.color.g, v2.color.g);
+        setup.b = plane(v0.color.b, v1.color.b, v2.color.b);
+        setup.a = plane(v0.color.a, v1.color.a, v2.color.a);
+    }
+    // A solid shape of one colour needs no per-pixel work but the blend.
+    bool constant = job.solid && tint != Tint::Shaded;
+    std::uint32_t solidColour = 0;
+    if (job.solid) solidColour = pixel::Modulate(source.pixels[0], uniformTint);
+    Sampling sampling = job.solid ? Sampling::Nearest : job.sampling;
+    bool shaded = tint == Tint::Shaded;
+    SampleFn sampleInside = PickSample(sampling, shaded, true, job.repeat);
+    SampleFn sampleEdges = PickSample(sampling, shaded, false, job.repeat);
+    Tint rowTint = shaded ? Tint::None : tint;  // a shaded colour is laid on while sampling
+    Span steps;  // what moves from one pixel to the next, the same on every row
+    steps.du = ToFixed(setup.u.dx), steps.dv = ToFixed(setup.v.dx);
+    steps.dr = ToFixed(setup.r.dx), steps.dg = ToFixed(setup.g.dx);
+    steps.db = ToFixed(setup.b.dx), steps.da = ToFixed(setup.a.dx);
+    std::uint32_t texels[kChunk];
+
+    Edge edges[4];
+    int edgeCount = 0;
+    float top = p0.y, bottom = p0.y;
+    for (int i = 0; i < count; ++i) {
+        Vector2 a = corners[i]->position, b = corners[(i + 1) % count]->position;
+        top = std::min(top, a.y), bottom = std::max(bottom, a.y);
+        if (a.y != b.y) edges[edgeCount++] = Edge(a, b);
+    }
+    const PixelRect& clip = job.clip;
+    int yBegin = FirstCentreAtOrPast(top, clip.y, clip.y + clip.height);
+    int yEnd = FirstCentreAtOrPast(bottom, clip.y, clip.y + clip.height);
+    for (int y = yBegin; y < yEnd; ++y) {
+        float yc = static_cast<float>(y) + 0.5f;
+        float left = 0.f, right = 0.f;
+        int crossings = 0;
+        for (int e = 0; e < edgeCount; ++e) {
+            if (!edges[e].Spans(yc)) continue;
+            float x = edges[e].XAt(yc);
+            left = crossings == 0 ? x : std::min(left, x);
+            right = crossings == 0 ? x : std::max(right, x);
+            ++crossings;
+        }
+        if (crossings < 2) continue;
+        int x0 = FirstCentreAtOrPast(left, clip.x, clip.x + clip.width);
+        int x1 = FirstCentreAtOrPast(right, clip.x, clip.x + clip.width);
+        if (x1 <= x0) continue;
+        std::uint32_t* dst = job.target.row(y) + x0;
+        int count = x1 - x0;
+        if (constant) {
+            pixel::WithBlendMode(job.blend, [&]<BlendMode Mode>() { pixel::PutRun<Mode>(dst, count, solidColour); });
+            continue;
+        }
+        float xc = static_cast<float>(x0) + 0.5f;
+        Span span = steps;
+        if (!job.solid) span.u = ToFixed(setup.u.At(xc, yc)), span.v = ToFixed(setup.v.At(xc, yc));
+        if (shaded) {
+            span.r = ToFixed(setup.r.At(xc, yc) + 0.5f), span.g = ToFixed(setup.g.At(xc, yc) + 0.5f);
+            span.b = ToFixed(setup.b.At(xc, yc) + 0.5f), span.a = ToFixed(setup.a.At(xc, yc) + 0.5f);
+        }
+        // A chunk at a time: sampled (clamped before and after the inside run), then blended.
+        InsideRun inside = FindInsideRun(span, count, source, sampling);
+        for (int done = 0; done < count;) {
+            int end = std::min(count, done + kChunk);
+            for (int at = done; at < end;) {
+                bool in = at >= inside.first && at < inside.last;
+                int until = std::min(end, in ? inside.last : at < inside.first ? inside.first : count);
+                (in ? sampleInside : sampleEdges)(texels + (at - done), until - at, span, source);
+                at = until;
+            }
+            pixel::BlendRow(job.blend, rowTint, uniformTint, dst + done, texels, end - done);
+            done = end;
+        }
+    }
+}
+
+PolygonJob MakeJob(ArgbImage& target, PixelRect clip, const TriangleTexture& texture, BlendMode blend,
+                   Source& source) {
+    static const std::uint32_t kWhite = 0xFFFFFFFFu;
+    const ArgbImage* image = texture.image && !texture.image->empty() ? texture.image : nullptr;
+    bool solid = !image || (image->width() == 1 && image->height() == 1);
+    source = {image ? image->pixels().data() : &kWhite, image ? image->width() : 1, image ? image->height() : 1};
+    return {target, Intersect(clip, {0, 0, target.width(), target.height()}), source, blend,
+            texture.bilinear ? Sampling::Bilinear : Sampling::Nearest, texture.repeat, solid};
+}
+
+}  // namespace
+
+void RasterizeTriangles(ArgbImage& target, PixelRect clip, const TriangleTexture& texture,
+                        std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend) {
+    Source source;
+    PolygonJob job = MakeJob(target, clip, texture, blend, source);
+    if (job.clip.width <= 0 || job.clip.height <= 0) return;
+    int count = static_cast<int>(vertices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        const Vertex* corners[3] = {&vertices[a], &vertices[b], &vertices[c]};
+        DrawPolygon(job, corners, 3);
+    }
+}
+
+void RasterizeQuad(ArgbImage& target, PixelRect clip, const TriangleTexture& texture, const Vertex (&corners)[4],
+                   BlendMode blend) {
+    Source source;
+    PolygonJob job = MakeJob(target, clip, texture, blend, source);
+    if (job.clip.width <= 0 || job.clip.height <= 0) return;
+    const Vertex* ordered[4] = {&corners[0], &corners[1], &corners[2], &corners[3]};
+    DrawPolygon(job, ordered, 4);
+}
+
+}  // namespace engine::render
