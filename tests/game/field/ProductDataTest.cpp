@@ -82,8 +82,15 @@ TEST(JsonHelper, RowsIgnoreUnknownKeysAndKeepDefaultsForMissingOnes) {
     EXPECT_EQ(rows[0].price, 0);
     EXPECT_EQ(rows[1].price, 7);
     EXPECT_TRUE(JsonHelper::JsonToArray<ProductData>("[]").empty());
-    for (const char* bad : {"[{\"id\": \"three\"}]", "{}", "[1]", "[{]", ""})
+    for (const char* bad : {"[{\"id\": \"three\"}]", "{}", "[1]", "[{]", "",
+                            "[{\"id\": 1e999}]",                // a number too large to read at all
+                            "[{\"id\": 3e9}]", "[{\"id\": -2147483649}]", "[{\"id\": 4294967296}]",
+                            "[{\"id\": 1e300}]"})               // beyond an int field
         EXPECT_THROW(JsonHelper::JsonToArray<ProductData>(bad), WorksheetFormatError) << bad;
+    const auto edges = JsonHelper::JsonToArray<ProductData>(R"([{"id": 2147483647}, {"id": -2147483648}, {"id": 7.9}])");
+    EXPECT_EQ(edges[0].id, 2147483647);
+    EXPECT_EQ(edges[1].id, -2147483647 - 1);
+    EXPECT_EQ(edges[2].id, 7);  // a fraction is cut off
 }
 
 TEST(FieldUpgradeData, LineTypesMapToUpgradeTypes) {
