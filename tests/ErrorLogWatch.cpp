@@ -1,6 +1,7 @@
 // A test passes only when nothing it did logged an unexpected error: while a test runs, every
 // `[error]` line that reaches the log outside an engine::LogCapture fails that test (the line is
-// still printed). A test that provokes an error on purpose captures it and checks it:
+// still printed), unless the game writes it by design (tests/ErrorsByDesign.h). A test that
+// provokes an error on purpose captures it and checks it:
 //   engine::LogCapture log;
 //   LoadBrokenFile();
 //   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unreadable"));
@@ -12,13 +13,14 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "tests/ErrorsByDesign.h"
 
 namespace {
 
 void PrintAndWatch(engine::LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", engine::LogLevelName(level), static_cast<int>(message.size()),
                  message.data());
-    if (level == engine::LogLevel::Error)
+    if (level == engine::LogLevel::Error && !popshop::testing::IsErrorByDesign(message))
         ADD_FAILURE() << "an error was logged outside an expected-log capture: " << message;
 }
 

@@ -43,6 +43,16 @@ bool IsPrintableAscii(std::string_view text) {
     return true;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    if (IsPrintableAscii(text)) return true;
+    try {
+        (void)nlohmann::json(std::string(text)).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
 // One pass: whole words of plain characters are skipped, quotes and backslashes are escaped in
 // place, and the first character outside printable ASCII hands the text to the library.
 void AppendJsonString(std::string& out, std::string_view text, InvalidUtf8 handling) {

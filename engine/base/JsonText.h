@@ -13,6 +13,8 @@ enum class InvalidUtf8 { Throw, Replace };
 
 // True when every byte is printable ASCII (0x20 up to 0x7e).
 bool IsPrintableAscii(std::string_view text);
+// True when the bytes are well-formed UTF-8 (as the JSON library accepts it).
+bool IsValidUtf8(std::string_view text);
 
 // Appends `text` as a quoted JSON string, exactly as nlohmann::json's dump(indent, ' ', false,
 // handler) writes it. InvalidUtf8::Throw throws the library's json::type_error for bad UTF-8.

@@ -1,6 +1,7 @@
 // Argument checks shared by every host, and the process-wide host.
 #include "engine/platform/HostServices.h"
 
+#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -68,6 +69,14 @@ const char* ToString(DeviceOrientation orientation) {
         case DeviceOrientation::FaceDown: return "face down";
     }
     return "unknown";
+}
+
+bool IsWebLink(std::string_view url) {
+    const size_t colon = url.find("://");
+    if (colon == std::string_view::npos || colon + 3 >= url.size()) return false;
+    std::string scheme(url.substr(0, colon));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https";
 }
 
 HostServices& Host() { return *Current(); }

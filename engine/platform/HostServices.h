@@ -1,5 +1,6 @@
 // What the game asks of the device it runs on: the vibrator, the screen's size and orientation,
-// the uptime clock and alerts. One process-wide host, replaceable by tests.
+// the uptime clock, alerts, whether a network is reachable, web links and sharing a picture.
+// One process-wide host, replaceable by tests.
 //
 // The vibration calls check their arguments here, before any host sees them, the way a phone's
 // vibrator refuses them: durations are positive, amplitudes 1..255 or kDefaultAmplitude (0 in a
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +28,18 @@ enum class DeviceOrientation {
 
 // The vibrator's built-in short effects.
 enum class HapticEffect { Click, DoubleClick, HeavyClick, Tick };
+
+// A picture to share. The host answers later with a message of one text to replyObject's
+// replyMethod (see MessageQueue): "0" when the picture was shared, anything else when not.
+struct ShareRequest {
+    bool firstNetwork = true;  // which of the host's two networks: the first, or the second
+    std::string message;
+    std::string imagePath;
+    std::string replyObject;
+    std::string replyMethod;
+
+    bool operator==(const ShareRequest&) const = default;
+};
 
 class HostServices {
 public:
@@ -61,6 +75,13 @@ public:
 
     virtual void ShowAlert(const std::string& title, const std::string& message) = 0;
 
+    // Whether a network can be reached now.
+    virtual bool IsNetworkReachable() const = 0;
+    // Opens a web link in the system's browser. Hosts open only http and https links.
+    virtual void OpenUrl(const std::string& url) = 0;
+    // Shares a picture file; the answer comes as a message (see ShareRequest).
+    virtual void ShareImage(const ShareRequest& request) = 0;
+
 protected:
     virtual void DoVibrate(int64_t milliseconds, int amplitude) = 0;
     virtual void DoVibratePattern(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes,
@@ -70,6 +91,8 @@ protected:
 };
 
 const char* ToString(HapticEffect effect);
+// True for an "http://" or "https://" link (the scheme in any case) with something after it.
+bool IsWebLink(std::string_view url);
 const char* ToString(DeviceOrientation orientation);
 
 // The process-wide host; a desktop host until something else is installed.

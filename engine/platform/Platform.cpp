@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DesktopHostServices.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Settings.h"
@@ -45,6 +46,7 @@ void StartPlatform(const PlatformOptions& options) {
     DataFolder::Use(folder);
     if (FileStatus status = DataFolder::Ensure(); !status.ok()) throw PlatformError(status.message);
     PlayerPrefs::Use(std::make_shared<PreferenceStore>(folder / kPreferencesFileName));
+    if (auto* desktop = dynamic_cast<DesktopHostServices*>(&Host())) desktop->SetHasWindow(options.hasWindow);
     Log::Info(fmt::format("data folder {}", folder.string()));
 }
 

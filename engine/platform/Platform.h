@@ -17,6 +17,7 @@ struct PlatformOptions {
     std::optional<std::string> dataDir;       // --data-dir
     std::optional<std::string> settingsFile;  // --settings
     std::filesystem::path resourceRoot;       // empty: DefaultResourceRoot()
+    bool hasWindow = false;                   // the desktop host opens web links only with a window
 };
 
 // The preference store's file name inside the data folder.

@@ -23,12 +23,7 @@ using nlohmann::json;
 constexpr int kFormatVersion = 1;
 
 void RequireUtf8(const std::string& text, const char* what) {
-    if (IsPrintableAscii(text)) return;  // the usual case, and the 100 kB record backup
-    try {
-        (void)json(text).dump();
-    } catch (const json::type_error&) {
-        throw std::invalid_argument(fmt::format("preference {} is not valid UTF-8", what));
-    }
+    if (!IsValidUtf8(text)) throw std::invalid_argument(fmt::format("preference {} is not valid UTF-8", what));
 }
 
 json FloatToJson(float value) {

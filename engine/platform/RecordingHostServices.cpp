@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/core/MessageQueue.h"
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
 HostCall HostCall::Pulse(int64_t milliseconds, int amplitude) {
@@ -52,6 +55,20 @@ HostCall HostCall::Alert(std::string title, std::string message) {
     return call;
 }
 
+HostCall HostCall::Url(std::string url) {
+    HostCall call;
+    call.kind = Kind::OpenUrl;
+    call.url = std::move(url);
+    return call;
+}
+
+HostCall HostCall::Share(ShareRequest request) {
+    HostCall call;
+    call.kind = Kind::ShareImage;
+    call.share = std::move(request);
+    return call;
+}
+
 std::ostream& operator<<(std::ostream& out, const HostCall& call) {
     switch (call.kind) {
         case HostCall::Kind::Vibrate:
@@ -63,6 +80,11 @@ std::ostream& operator<<(std::ostream& out, const HostCall& call) {
         case HostCall::Kind::CancelVibration: return out << "cancel vibration";
         case HostCall::Kind::ForceOrientation: return out << "force " << ToString(call.orientation);
         case HostCall::Kind::ShowAlert: return out << "alert \"" << call.title << "\": \"" << call.message << '"';
+        case HostCall::Kind::OpenUrl: return out << "open " << call.url;
+        case HostCall::Kind::ShareImage:
+            return out << fmt::format("share {} ({} network) \"{}\", answer to {}.{}", call.share.imagePath,
+                                      call.share.firstNetwork ? "first" : "second", call.share.message,
+                                      call.share.replyObject, call.share.replyMethod);
     }
     return out << "unknown call";
 }
@@ -74,6 +96,14 @@ void RecordingHostServices::ForceOrientation(DeviceOrientation to) {
 
 void RecordingHostServices::ShowAlert(const std::string& title, const std::string& message) {
     calls.push_back(HostCall::Alert(title, message));
+}
+
+void RecordingHostServices::OpenUrl(const std::string& url) { calls.push_back(HostCall::Url(url)); }
+
+void RecordingHostServices::ShareImage(const ShareRequest& request) {
+    calls.push_back(HostCall::Share(request));
+    if (!request.replyObject.empty() && Runtime::TryCurrent())
+        MessageQueue::Send(request.replyObject, request.replyMethod, shareAnswer);
 }
 
 void RecordingHostServices::DoVibrate(int64_t milliseconds, int amplitude) {

@@ -1,5 +1,5 @@
 // A host for tests: every request is recorded in order, and what the device reports (level,
-// screen, orientation, uptime) is whatever the test sets.
+// screen, orientation, uptime, network, the share's answer) is whatever the test sets.
 #pragma once
 
 #include <iosfwd>
@@ -11,7 +11,16 @@
 namespace engine {
 
 struct HostCall {
-    enum class Kind { Vibrate, VibratePattern, HapticEffect, CancelVibration, ForceOrientation, ShowAlert };
+    enum class Kind {
+        Vibrate,
+        VibratePattern,
+        HapticEffect,
+        CancelVibration,
+        ForceOrientation,
+        ShowAlert,
+        OpenUrl,
+        ShareImage
+    };
 
     Kind kind = Kind::Vibrate;
     std::vector<int64_t> timings;  // a pulse's one duration, or a pattern
@@ -21,6 +30,8 @@ struct HostCall {
     DeviceOrientation orientation = DeviceOrientation::Unknown;
     std::string title;
     std::string message;
+    std::string url;
+    ShareRequest share;
 
     static HostCall Pulse(int64_t milliseconds, int amplitude = HostServices::kDefaultAmplitude);
     static HostCall Pattern(std::vector<int64_t> timings, std::vector<int> amplitudes = {}, int repeat = -1);
@@ -28,6 +39,8 @@ struct HostCall {
     static HostCall Cancel();
     static HostCall Orientation(DeviceOrientation orientation);
     static HostCall Alert(std::string title, std::string message);
+    static HostCall Url(std::string url);
+    static HostCall Share(ShareRequest request);
 
     bool operator==(const HostCall&) const = default;
 };
@@ -44,6 +57,9 @@ public:
     float heightPoints = 640.f;
     DeviceOrientation orientation = DeviceOrientation::Portrait;
     int64_t uptimeMilliseconds = 0;
+    bool networkReachable = true;
+    // Posted to a share's reply object at once (when a runtime runs).
+    std::string shareAnswer = "0";
 
     std::vector<HostCall> calls;
 
@@ -58,6 +74,9 @@ public:
     void ForceOrientation(DeviceOrientation to) override;
     int64_t UptimeMilliseconds() const override { return uptimeMilliseconds; }
     void ShowAlert(const std::string& title, const std::string& message) override;
+    bool IsNetworkReachable() const override { return networkReachable; }
+    void OpenUrl(const std::string& url) override;
+    void ShareImage(const ShareRequest& request) override;
 
 protected:
     void DoVibrate(int64_t milliseconds, int amplitude) override;

@@ -7,12 +7,6 @@
 
 namespace engine::render {
 
-PixelRect Intersect(PixelRect a, PixelRect b) {
-    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 PixelRect ToPixelRect(Rect r) {
     int x0 = static_cast<int>(std::floor(r.xMin())), y0 = static_cast<int>(std::floor(r.yMin()));
     int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
@@ -88,16 +82,30 @@ DrawCommand& DrawList::CommandFor(const Texture2D* texture, BlendMode blend) {
     return added;
 }
 
-void DrawList::AddQuad(const Texture2D* texture, const Vector2 (&corners)[4], Rect uv, Color color, BlendMode blend) {
+std::span<Vertex> DrawList::AddQuads(const Texture2D* texture, std::span<const Vertex> quads, BlendMode blend) {
+    if (quads.size() % 4 != 0) throw std::invalid_argument("DrawList: quads come in fours");
+    if (quads.empty()) return {};
+    const std::size_t count = quads.size() / 4;
     DrawCommand& command = CommandFor(texture, blend);
-    int base = static_cast<int>(vertices_.size());
-    Rgba8 c = ToRgba8(color);
-    vertices_.push_back({corners[0], c, {uv.xMin(), uv.yMin()}});
-    vertices_.push_back({corners[1], c, {uv.xMax(), uv.yMin()}});
-    vertices_.push_back({corners[2], c, {uv.xMax(), uv.yMax()}});
-    vertices_.push_back({corners[3], c, {uv.xMin(), uv.yMax()}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-    command.indexCount += 6;
+    const std::size_t base = vertices_.size(), first = indices_.size();
+    vertices_.insert(vertices_.end(), quads.begin(), quads.end());
+    indices_.resize(first + 6 * count);
+    int* out = indices_.data() + first;
+    for (std::size_t q = 0; q < count; ++q, out += 6) {
+        const int v = static_cast<int>(base + 4 * q);
+        out[0] = v, out[1] = v + 1, out[2] = v + 2, out[3] = v, out[4] = v + 2, out[5] = v + 3;
+    }
+    command.indexCount += static_cast<std::uint32_t>(6 * count);
+    return {vertices_.data() + base, quads.size()};
+}
+
+void DrawList::AddQuad(const Texture2D* texture, const Vector2 (&corners)[4], Rect uv, Color color, BlendMode blend) {
+    const Rgba8 c = ToRgba8(color);
+    const Vertex quad[4] = {{corners[0], c, {uv.xMin(), uv.yMin()}},
+                            {corners[1], c, {uv.xMax(), uv.yMin()}},
+                            {corners[2], c, {uv.xMax(), uv.yMax()}},
+                            {corners[3], c, {uv.xMin(), uv.yMax()}}};
+    AddQuads(texture, quad, blend);
 }
 
 void DrawList::AddRect(const Texture2D* texture, Rect rect, Rect uv, Color color, BlendMode blend) {

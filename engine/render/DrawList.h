@@ -52,6 +52,10 @@ public:
     // height) with v from the top of the texture.
     void AddQuad(const Texture2D* texture, const Vector2 (&corners)[4], Rect uv, Color color,
                  BlendMode blend = BlendMode::Alpha);
+    // Quads drawn with the texture, four vertices each (top-left, top-right, bottom-right,
+    // bottom-left). Returns the list's copies, which the caller may still move or tint; do not
+    // keep the span: the next addition may move the vertices.
+    std::span<Vertex> AddQuads(const Texture2D* texture, std::span<const Vertex> quads, BlendMode blend = BlendMode::Alpha);
     // Axis-aligned rectangle in target pixels.
     void AddRect(const Texture2D* texture, Rect rect, Rect uv, Color color, BlendMode blend = BlendMode::Alpha);
     void AddSolidRect(Rect rect, Color color, BlendMode blend = BlendMode::Alpha) {
@@ -85,7 +89,12 @@ private:
     std::vector<PixelRect> clipStack_;
 };
 
-PixelRect Intersect(PixelRect a, PixelRect b);
+inline PixelRect Intersect(PixelRect a, PixelRect b) {
+    const int x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+    const int x1 = a.x + a.width < b.x + b.width ? a.x + a.width : b.x + b.width;
+    const int y1 = a.y + a.height < b.y + b.height ? a.y + a.height : b.y + b.height;
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+}
 // The part of the triangles inside the rectangle, with positions, colours and texture
 // coordinates cut to its edges; appended to `outVertices` / `outIndices`.
 void ClipTriangles(std::span<const Vertex> vertices, std::span<const int> indices, PixelRect clip,

@@ -1,11 +1,10 @@
-// Font discovery, face and glyph caches over SDL2_ttf.
+// Font discovery and the faces and atlases opened over SDL2_ttf.
 #include "engine/render/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -32,17 +31,19 @@ FontLibrary::FontLibrary() : folders_{"/usr/share/fonts"} {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("Fonts: SDL_ttf did not start: ") + TTF_GetError());
 }
 
-FontLibrary::~FontLibrary() {
-    if (!TTF_WasInit()) return;
-    for (auto& [key, font] : faces_)
-        if (font) TTF_CloseFont(font);
+FontLibrary::~FontLibrary() { CloseAll(); }
+
+void FontLibrary::CloseAll() {
+    if (TTF_WasInit())
+        for (auto& atlas : opened_) TTF_CloseFont(atlas->font());
+    opened_.clear();
+    atlases_.clear();
+    pages_ = std::make_unique<GlyphPages>();
+    ++generation_;
 }
 
 void FontLibrary::SetSearchFolders(std::vector<std::filesystem::path> folders) {
-    for (auto& [key, font] : faces_)
-        if (font) TTF_CloseFont(font);
-    faces_.clear();
-    glyphs_.clear();
+    CloseAll();
     files_.clear();
     folders_ = std::move(folders);
     reportedMissing_ = false;
@@ -66,68 +67,55 @@ std::filesystem::path FontLibrary::FileFor(FontFace face) {
     return found;
 }
 
-TTF_Font* FontLibrary::Face(FontFace face, int pixelSize) {
+GlyphAtlas* FontLibrary::Atlas(FontFace face, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(face, pixelSize);
-    auto it = faces_.find(key);
-    if (it != faces_.end()) return it->second;
-    TTF_Font* font = nullptr;
+    auto it = atlases_.find(key);
+    if (it != atlases_.end()) return it->second;
+    GlyphAtlas* atlas = nullptr;
     std::filesystem::path file = FileFor(face);
     if (!file.empty()) {
-        font = TTF_OpenFont(file.string().c_str(), pixelSize);
-        if (!font) Log::Error("Fonts: cannot open " + file.string() + ": " + TTF_GetError());
+        if (TTF_Font* font = TTF_OpenFont(file.string().c_str(), pixelSize))
+            atlas = opened_.emplace_back(std::make_unique<GlyphAtlas>(font, pixelSize, *pages_)).get();
+        else
+            Log::Error("Fonts: cannot open " + file.string() + ": " + TTF_GetError());
     }
-    if (!font && face == FontFace::Bold) font = Face(FontFace::Regular, pixelSize);
-    faces_[key] = font;
-    return font;
+    if (!atlas && face == FontFace::Bold) atlas = Atlas(FontFace::Regular, pixelSize);
+    atlases_[key] = atlas;
+    return atlas;
+}
+
+TTF_Font* FontLibrary::Face(FontFace face, int pixelSize) {
+    GlyphAtlas* atlas = Atlas(face, pixelSize);
+    return atlas ? atlas->font() : nullptr;
 }
 
 bool FontLibrary::HasGlyph(FontFace face, char32_t c) {
-    TTF_Font* font = Face(face, 16);
-    return font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(c));
+    GlyphAtlas* atlas = Atlas(face, 16);
+    return atlas && atlas->Provides(c);
 }
 
 TTF_Font* FontLibrary::FaceFor(char32_t c, FontFace wanted, int pixelSize) {
-    TTF_Font* latin = Face(wanted, pixelSize);
-    if (latin && TTF_GlyphIsProvided32(latin, static_cast<Uint32>(c))) return latin;
-    TTF_Font* japanese = Face(FontFace::Japanese, pixelSize);
-    if (japanese && TTF_GlyphIsProvided32(japanese, static_cast<Uint32>(c))) return japanese;
-    if (!latin && !japanese && !reportedMissing_) {
-        reportedMissing_ = true;
+    GlyphAtlas* atlas = Chooser(*this, wanted, pixelSize).For(c).atlas;
+    return atlas ? atlas->font() : nullptr;
+}
+
+FontLibrary::Chooser::Chooser(FontLibrary& fonts, FontFace wanted, int pixelSize)
+    : fonts_(fonts), pixelSize_(pixelSize), wanted_(fonts.Atlas(wanted, pixelSize)) {}
+
+FontLibrary::Chooser::Choice FontLibrary::Chooser::Fallback(char32_t c) {
+    if (!japaneseOpened_) {
+        japanese_ = fonts_.Atlas(FontFace::Japanese, pixelSize_);
+        japaneseOpened_ = true;
+    }
+    if (japanese_)
+        if (const AtlasGlyph* glyph = japanese_->ProvidedGlyph(c)) return {japanese_, glyph};
+    if (!wanted_ && !japanese_ && !fonts_.reportedMissing_) {
+        fonts_.reportedMissing_ = true;
         Log::Error("Fonts: no font file found (install fonts-dejavu-core and fonts-ipafont-gothic)");
     }
-    return latin ? latin : japanese;
+    GlyphAtlas* fallback = wanted_ ? wanted_ : japanese_;
+    return {fallback, fallback ? &fallback->Glyph(c) : nullptr};
 }
-
-const GlyphImage& FontLibrary::Glyph(TTF_Font* font, char32_t c) {
-    auto key = std::make_pair(font, c);
-    auto it = glyphs_.find(key);
-    if (it != glyphs_.end()) return it->second;
-    GlyphImage glyph;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0;
-    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &glyph.advance) != 0)
-        glyph.advance = 0;
-    if (c != U' ' && c != U'\u3000') {
-        SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
-        if (rendered) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(rendered);
-            if (rgba) {
-                glyph.image = Image(rgba->w, rgba->h);
-                SDL_LockSurface(rgba);
-                for (int y = 0; y < rgba->h; ++y)
-                    std::memcpy(glyph.image.bytes() + static_cast<std::size_t>(y) * glyph.image.pitch(),
-                                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                                static_cast<std::size_t>(glyph.image.pitch()));
-                SDL_UnlockSurface(rgba);
-                SDL_FreeSurface(rgba);
-            }
-        }
-    }
-    return glyphs_.emplace(key, std::move(glyph)).first->second;
-}
-
-int FontLibrary::Ascent(TTF_Font* font) const { return font ? TTF_FontAscent(font) : 0; }
-int FontLibrary::LineSkip(TTF_Font* font) const { return font ? TTF_FontLineSkip(font) : 0; }
 
 }  // namespace engine::render

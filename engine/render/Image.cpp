@@ -12,7 +12,7 @@
 namespace engine::render {
 
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.f + 0.5f); }
 }  // namespace
 
 Rgba8 ToRgba8(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
@@ -24,25 +24,23 @@ Image::Image(int width, int height, Rgba8 fill)
 
 void Image::Blend(int x, int y, Color color, float coverage) {
     if (!Contains(x, y)) return;
-    float srcA = Mathf::Clamp01(color.a * coverage);
-    if (srcA <= 0.f) return;
-    Rgba8& dst = at(x, y);
-    float dstA = dst.a / 255.f;
-    float outA = srcA + dstA * (1.f - srcA);
-    auto mix = [&](float src, std::uint8_t d) {
-        return (src * srcA + d / 255.f * dstA * (1.f - srcA)) / outA;
-    };
-    dst = {ToByte(mix(color.r, dst.r)), ToByte(mix(color.g, dst.g)), ToByte(mix(color.b, dst.b)), ToByte(outA)};
+    Rgba8 src = ToRgba8(color);
+    src.a = ToByte(color.a * coverage);
+    BlendOver(at(x, y), src);
 }
 
 void Image::Fill(Rgba8 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
 
 void Image::DrawImage(const Image& source, int x, int y, Color tint) {
-    for (int sy = 0; sy < source.height(); ++sy)
-        for (int sx = 0; sx < source.width(); ++sx) {
+    const Rgba8 t = ToRgba8(tint);
+    const bool untinted = t == Rgba8{255, 255, 255, 255};
+    const int x0 = std::max(0, -x), y0 = std::max(0, -y);
+    const int x1 = std::min(source.width(), width_ - x), y1 = std::min(source.height(), height_ - y);
+    for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx) {
             Rgba8 p = source.at(sx, sy);
-            if (p.a == 0) continue;
-            Blend(x + sx, y + sy, ToColor(p) * tint);
+            if (!untinted) p = Modulate(p, t);
+            BlendOver(at(x + sx, y + sy), p);
         }
 }
 

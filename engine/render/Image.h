@@ -21,6 +21,31 @@ struct Rgba8 {
 Rgba8 ToRgba8(Color c);
 Color ToColor(Rgba8 p);
 
+// a x b / 255 for bytes, rounded.
+constexpr std::uint8_t MulByte(int a, int b) {
+    int t = a * b + 128;
+    return static_cast<std::uint8_t>((t + (t >> 8)) >> 8);
+}
+
+// Every channel times the matching channel of the tint.
+constexpr Rgba8 Modulate(Rgba8 p, Rgba8 tint) {
+    return {MulByte(p.r, tint.r), MulByte(p.g, tint.g), MulByte(p.b, tint.b), MulByte(p.a, tint.a)};
+}
+
+// Straight-alpha "over" in whole numbers: `src` (its alpha already scaled by any coverage) laid
+// over `dst`. A still-transparent destination just takes the source.
+inline void BlendOver(Rgba8& dst, Rgba8 src) {
+    if (src.a == 0) return;
+    if (src.a == 255 || dst.a == 0) {
+        dst = src;
+        return;
+    }
+    // Weights in 1/65025ths: the source's alpha, and what shows of the destination through it.
+    const int ws = src.a * 255, wd = dst.a * (255 - src.a), w = ws + wd;
+    auto mix = [&](int s, int d) { return static_cast<std::uint8_t>((s * ws + d * wd + w / 2) / w); };
+    dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), static_cast<std::uint8_t>((w + 127) / 255)};
+}
+
 class Image {
 public:
     Image() = default;
@@ -37,7 +62,7 @@ public:
     // Transparent outside the picture.
     Rgba8 PixelOr(int x, int y, Rgba8 outside = {}) const { return Contains(x, y) ? at(x, y) : outside; }
 
-    // Straight-alpha "over": the colour with `coverage` (0..1) is laid over the pixel.
+    // Straight-alpha "over" (BlendOver): the colour with `coverage` (0..1) is laid over the pixel.
     void Blend(int x, int y, Color color, float coverage = 1.f);
     void Fill(Rgba8 colour);
     // Copies `source` with its top-left corner at (x, y), blending over what is there.

@@ -21,6 +21,8 @@ Rect RecordedDraw::Bounds() const {
 
 void NullRenderBackend::BeginFrame() {
     ++frames_;
+    // The vertex lists are kept for the next frame's draws: recording allocates nothing.
+    for (RecordedDraw& draw : draws_) spareVertices_.push_back(std::move(draw.vertices));
     draws_.clear();
     clears_.clear();
 }
@@ -38,8 +40,13 @@ void NullRenderBackend::Draw(const DrawList& list) {
         draw.blend = command.blend;
         draw.clip = command.clip;
         draw.intoTarget = target_ != nullptr;
-        for (std::uint32_t i = 0; i < command.indexCount; ++i)
-            draw.vertices.push_back(list.vertices()[list.indices()[command.firstIndex + i]]);
+        if (!spareVertices_.empty()) {
+            draw.vertices = std::move(spareVertices_.back());
+            spareVertices_.pop_back();
+        }
+        draw.vertices.resize(command.indexCount);
+        const int* indices = list.indices().data() + command.firstIndex;
+        for (std::uint32_t i = 0; i < command.indexCount; ++i) draw.vertices[i] = list.vertices()[indices[i]];
     }
 }
 

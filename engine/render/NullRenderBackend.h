@@ -57,6 +57,7 @@ private:
     Color targetClear_ = Color::clear();
     std::vector<RecordedDraw> draws_;
     std::vector<RecordedClear> clears_;
+    std::vector<std::vector<Vertex>> spareVertices_;
 };
 
 }  // namespace engine::render

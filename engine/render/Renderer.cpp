@@ -13,14 +13,6 @@ namespace engine {
 
 namespace {
 
-render::BlendMode BlendOf(RenderMode mode) {
-    switch (mode) {
-        case RenderMode::Additive: return render::BlendMode::Additive;
-        case RenderMode::Multiply: return render::BlendMode::Multiply;
-        default: return render::BlendMode::Alpha;
-    }
-}
-
 const int& TexLerpId() {
     static const int id = Shader::PropertyToID("_TexLerp");
     return id;
@@ -30,6 +22,14 @@ const int& SubTexId() {
     return id;
 }
 }  // namespace
+
+render::BlendMode BlendOf(RenderMode mode) {
+    switch (mode) {
+        case RenderMode::Additive: return render::BlendMode::Additive;
+        case RenderMode::Multiply: return render::BlendMode::Multiply;
+        default: return render::BlendMode::Alpha;
+    }
+}
 
 Vector2 RenderContext::ToPixels(Vector3 world) const {
     Vector3 local = inverseCameraRotation * (world - cameraPosition);

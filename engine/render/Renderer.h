@@ -72,6 +72,9 @@ private:
     std::uint64_t creationIndex_;
 };
 
+// How a material's mode blends what it draws (alpha for the modes that only tint).
+render::BlendMode BlendOf(RenderMode mode);
+
 // The mode-specific drawing every renderer shares: a textured quad through a material
 // (tint, blend, cross-fade and halo handled here). Corners are target pixels, TL TR BR BL.
 void DrawMaterialQuad(render::DrawList& list, const Material& material, const Texture2D* texture,

@@ -47,14 +47,12 @@ struct Tag {
     Color color;
 };
 
-Tag ReadTag(const std::u32string& text, std::size_t pos) {
-    std::size_t end = text.find(U'>', pos);
-    if (end == std::u32string::npos) return {};
-    std::string body;
-    for (std::size_t i = pos + 1; i < end; ++i) {
-        if (text[i] > 0x7F) return {};
-        body += static_cast<char>(text[i]);
-    }
+Tag ReadTag(std::string_view text, std::size_t pos) {
+    std::size_t end = text.find('>', pos);
+    if (end == std::string_view::npos) return {};
+    std::string_view body = text.substr(pos + 1, end - pos - 1);
+    for (char c : body)
+        if (static_cast<unsigned char>(c) > 0x7F) return {};
     Tag tag;
     tag.length = end - pos + 1;
     if (body == "/color") {
@@ -63,7 +61,7 @@ Tag ReadTag(const std::u32string& text, std::size_t pos) {
     }
     constexpr std::string_view open = "color=";
     if (body.compare(0, open.size(), open) != 0) return {};
-    std::string_view value = std::string_view(body).substr(open.size());
+    std::string_view value = body.substr(open.size());
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     if (!ParseHtmlColor(value, tag.color)) return {};
@@ -102,47 +100,47 @@ bool ParseHtmlColor(std::string_view text, Color& out) {
     return true;
 }
 
+namespace {
+// The character starting at utf8[i], moving i past it; U+FFFD for a byte that starts none.
+char32_t DecodeNext(std::string_view utf8, std::size_t& i) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    int extra = 0;
+    char32_t c = b;
+    if (b >= 0x80) {
+        if ((b >> 5) == 6) extra = 1, c = b & 0x1F;
+        else if ((b >> 4) == 14) extra = 2, c = b & 0x0F;
+        else if ((b >> 3) == 30) extra = 3, c = b & 0x07;
+        else extra = -1;
+    }
+    bool ok = extra >= 0 && i + extra < utf8.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+        auto next = static_cast<unsigned char>(utf8[i + k]);
+        if ((next & 0xC0) != 0x80) ok = false;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (!ok) {
+        ++i;
+        return U'\uFFFD';
+    }
+    i += extra + 1;
+    return c;
+}
+}  // namespace
+
 std::u32string DecodeUtf8(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t c = b;
-        if (b >= 0x80) {
-            if ((b >> 5) == 6) extra = 1, c = b & 0x1F;
-            else if ((b >> 4) == 14) extra = 2, c = b & 0x0F;
-            else if ((b >> 3) == 30) extra = 3, c = b & 0x07;
-            else extra = -1;
-        }
-        bool ok = extra >= 0 && i + extra < utf8.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!ok) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += c;
-        i += extra + 1;
-    }
+    for (std::size_t i = 0; i < utf8.size();) out += DecodeNext(utf8, i);
     return out;
 }
 
-std::vector<TextRun> ParseRichText(std::string_view utf8, Color baseColor, bool richText) {
-    std::u32string text = DecodeUtf8(utf8);
-    std::vector<TextRun> runs;
-    std::vector<Color> stack{baseColor};
-    auto append = [&](char32_t c) {
-        if (runs.empty() || !(runs.back().color == stack.back())) runs.push_back({{}, stack.back()});
-        runs.back().text += c;
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        if (richText && text[i] == U'<') {
-            Tag tag = ReadTag(text, i);
+void DecodeRichText(std::string_view utf8, Color baseColor, bool richText, std::vector<RichChar>& out) {
+    out.clear();
+    thread_local std::vector<Color> stack;  // kept between calls: decoding allocates nothing
+    stack.assign(1, baseColor);
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (richText && utf8[i] == '<') {
+            Tag tag = ReadTag(utf8, i);
             if (tag.length > 0 && (!tag.closing || stack.size() > 1)) {
                 if (tag.closing)
                     stack.pop_back();
@@ -152,7 +150,17 @@ std::vector<TextRun> ParseRichText(std::string_view utf8, Color baseColor, bool 
                 continue;
             }
         }
-        append(text[i++]);
+        out.push_back({DecodeNext(utf8, i), stack.back()});
+    }
+}
+
+std::vector<TextRun> ParseRichText(std::string_view utf8, Color baseColor, bool richText) {
+    std::vector<RichChar> chars;
+    DecodeRichText(utf8, baseColor, richText, chars);
+    std::vector<TextRun> runs;
+    for (const RichChar& rc : chars) {
+        if (runs.empty() || !(runs.back().color == rc.color)) runs.push_back({{}, rc.color});
+        runs.back().text += rc.c;
     }
     return runs;
 }

@@ -16,6 +16,14 @@ struct TextRun {
     Color color;
 };
 
+struct RichChar {
+    char32_t c;
+    Color color;
+};
+
+// The characters of UTF-8 text with their colours, into `out` (its storage reused). With
+// `richText` off the tags are plain text. Invalid UTF-8 bytes read as U+FFFD.
+void DecodeRichText(std::string_view utf8, Color baseColor, bool richText, std::vector<RichChar>& out);
 // Splits UTF-8 text into runs of one colour each. With `richText` off the tags are plain text.
 // Invalid UTF-8 bytes read as U+FFFD.
 std::vector<TextRun> ParseRichText(std::string_view utf8, Color baseColor, bool richText = true);

@@ -1,4 +1,4 @@
-// Text layout (line breaking, alignment) and rasterising glyph by glyph.
+// Text layout (line breaking, alignment) and rasterising glyph by glyph from the atlases.
 #include "engine/render/TextRasterizer.h"
 
 #include <algorithm>
@@ -13,7 +13,8 @@ namespace {
 struct Item {
     char32_t c;
     Color color;
-    TTF_Font* font;
+    GlyphAtlas* atlas;  // null for a line break
+    const AtlasGlyph* glyph;
     float advance;
 };
 
@@ -28,8 +29,8 @@ struct Line {
     float width;
 };
 
-std::vector<Line> BreakLines(const std::vector<Item>& items, float maxWidth, bool wrap) {
-    std::vector<Line> lines;
+void BreakLines(const std::vector<Item>& items, float maxWidth, bool wrap, std::vector<Line>& lines) {
+    lines.clear();
     std::size_t begin = 0;
     float width = 0.f;
     std::size_t lastBreak = 0;  // index after which a break may go (0: none in this line)
@@ -60,40 +61,61 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, float maxWidth, boo
         if (i + 1 < items.size() && IsCjk(items[i + 1].c)) lastBreak = i + 1;
     }
     lines.push_back({begin, items.size(), widthOf(begin, items.size())});
-    return lines;
 }
 
 float AlignOffset(float room, int column) { return column == 0 ? 0.f : column == 1 ? room / 2.f : room; }
 
+
+std::uint64_t layoutCount = 0;
+
 }  // namespace
 
+std::uint64_t TextLayoutCount() { return layoutCount; }
+
 TextLayout LayoutText(std::string_view utf8, const TextSettings& settings) {
-    FontLibrary& fonts = FontLibrary::Instance();
-    FontFace wanted = settings.fontStyle == FontStyle::Bold ? FontFace::Bold : FontFace::Regular;
-    int size = std::max(1, settings.fontSize);
-
-    std::vector<Item> items;
-    for (const TextRun& run : ParseRichText(utf8, settings.color, settings.richText))
-        for (char32_t c : run.text) {
-            if (c == U'\r') continue;
-            TTF_Font* font = c == U'\n' ? nullptr : fonts.FaceFor(c, wanted, size);
-            float advance = font ? static_cast<float>(fonts.Glyph(font, c).advance) : 0.f;
-            items.push_back({c, run.color, font, advance});
-        }
-
-    TTF_Font* lineFont = fonts.Face(wanted, size);
-    float lineHeight = static_cast<float>(fonts.LineSkip(lineFont)) * settings.lineSpacing;
-    if (lineHeight <= 0.f) lineHeight = static_cast<float>(size) * settings.lineSpacing;
-    float baseline = static_cast<float>(fonts.Ascent(lineFont));
-
-    std::vector<Line> lines = BreakLines(items, settings.box.x, settings.wrap);
     TextLayout layout;
+    LayoutText(utf8, settings, layout);
+    return layout;
+}
+
+void LayoutText(std::string_view utf8, const TextSettings& settings, TextLayout& layout) {
+    ++layoutCount;
+    FontFace wanted = settings.fontStyle == FontStyle::Bold ? FontFace::Bold : FontFace::Regular;
+    FontLibrary::Chooser faces(FontLibrary::Instance(), wanted, std::max(1, settings.fontSize));
+
+    thread_local std::vector<Item> items;  // kept between calls: a layout allocates nothing
+    items.clear();
+    thread_local std::vector<RichChar> chars;
+    DecodeRichText(utf8, settings.color, settings.richText, chars);
+    for (const RichChar& rc : chars) {
+        if (rc.c == U'\r') continue;
+        Item& item = items.emplace_back();
+        item.c = rc.c;
+        item.color = rc.color;
+        const FontLibrary::Chooser::Choice face = rc.c == U'\n' ? FontLibrary::Chooser::Choice{} : faces.For(rc.c);
+        item.atlas = face.atlas;
+        item.glyph = face.glyph;
+        item.advance = item.glyph ? static_cast<float>(item.glyph->advance) : 0.f;
+    }
+
+    const GlyphAtlas* lineFace = faces.wanted();
+    float lineHeight = static_cast<float>(lineFace ? lineFace->lineSkip() : 0) * settings.lineSpacing;
+    if (lineHeight <= 0.f) lineHeight = static_cast<float>(std::max(1, settings.fontSize)) * settings.lineSpacing;
+    float baseline = static_cast<float>(lineFace ? lineFace->ascent() : 0);
+
+    thread_local std::vector<Line> lines;
+    BreakLines(items, settings.box.x, settings.wrap, lines);
+    layout.glyphs.clear();
     layout.lineCount = static_cast<int>(lines.size());
     float widest = 0.f;
     for (const Line& line : lines) widest = std::max(widest, line.width);
     float textHeight = lineHeight * static_cast<float>(lines.size());
     layout.preferredSize = {widest, textHeight};
-    layout.size = {settings.box.x > 0.f ? settings.box.x : widest, settings.box.y > 0.f ? settings.box.y : textHeight};
+    auto side = [](float box, float text, bool grow) {
+        if (box <= 0.f) return text;
+        return grow ? std::max(box, std::ceil(text)) : box;
+    };
+    layout.size = {side(settings.box.x, widest, settings.growWidth), side(settings.box.y, textHeight, settings.growHeight)};
 
     int column = static_cast<int>(settings.alignment) % 3, row = static_cast<int>(settings.alignment) / 3;
     float top = AlignOffset(layout.size.y - textHeight, row);
@@ -103,35 +125,54 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& settings) {
         float y = top + lineHeight * static_cast<float>(l);
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Item& item = items[i];
-            if (!item.font) continue;
+            if (!item.atlas) continue;
             // Faces differ in ascent; every glyph sits on the line font's baseline.
-            float glyphTop = y + baseline - static_cast<float>(fonts.Ascent(item.font));
-            layout.glyphs.push_back({item.c, item.font, x, glyphTop, item.color});
+            float glyphTop = y + baseline - static_cast<float>(item.atlas->ascent());
+            PlacedGlyph& placed = layout.glyphs.emplace_back();
+            placed.character = item.c;
+            placed.font = item.atlas->font();
+            placed.x = x;
+            placed.y = glyphTop;
+            placed.color = item.color;
+            placed.atlas = item.atlas;
+            placed.glyph = item.glyph;
             x += item.advance;
         }
     }
-    return layout;
 }
 
 Vector2 MeasureText(std::string_view utf8, const TextSettings& settings) {
     return LayoutText(utf8, settings).preferredSize;
 }
 
-Image RasterizeText(std::string_view utf8, const TextSettings& settings) {
-    TextLayout layout = LayoutText(utf8, settings);
-    FontLibrary& fonts = FontLibrary::Instance();
+PixelRect PictureBounds(const TextLayout& layout) {
     // A runaway box (a huge rectangle, a text of thousands of lines) is cut to a texture size
     // every backend can hold rather than exhausting memory.
     constexpr float kLargest = 4096.f;
-    Image image(static_cast<int>(std::ceil(std::clamp(layout.size.x, 0.f, kLargest))),
-                static_cast<int>(std::ceil(std::clamp(layout.size.y, 0.f, kLargest))));
-    for (const PlacedGlyph& glyph : layout.glyphs) {
-        const GlyphImage& picture = fonts.Glyph(glyph.font, glyph.character);
-        int ox = static_cast<int>(std::lround(glyph.x)), oy = static_cast<int>(std::lround(glyph.y));
-        for (int y = 0; y < picture.image.height(); ++y)
-            for (int x = 0; x < picture.image.width(); ++x) {
-                std::uint8_t coverage = picture.image.at(x, y).a;
-                if (coverage) image.Blend(ox + x, oy + y, glyph.color, coverage / 255.f);
+    return {0, 0, static_cast<int>(std::ceil(std::clamp(layout.size.x, 0.f, kLargest))),
+            static_cast<int>(std::ceil(std::clamp(layout.size.y, 0.f, kLargest)))};
+}
+
+PixelRect InkRect(const PlacedGlyph& placed) {
+    auto round = [](float v) { return static_cast<int>(v < 0.f ? v - 0.5f : v + 0.5f); };  // halves away from 0
+    return {round(placed.x) + placed.glyph->offsetX, round(placed.y) + placed.glyph->offsetY, placed.glyph->rect.width,
+            placed.glyph->rect.height};
+}
+
+Image RasterizeText(std::string_view utf8, const TextSettings& settings) {
+    TextLayout layout = LayoutText(utf8, settings);
+    const PixelRect bounds = PictureBounds(layout);
+    Image image(bounds.width, bounds.height);
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        if (!placed.glyph->page) continue;
+        const Image& page = placed.glyph->page->pixels();
+        const PixelRect ink = InkRect(placed);
+        const PixelRect drawn = Intersect(ink, bounds);
+        const Rgba8 color = ToRgba8(placed.color);
+        for (int y = drawn.y; y < drawn.y + drawn.height; ++y)
+            for (int x = drawn.x; x < drawn.x + drawn.width; ++x) {
+                std::uint8_t coverage = page.at(placed.glyph->rect.x + x - ink.x, placed.glyph->rect.y + y - ink.y).a;
+                if (coverage) BlendOver(image.at(x, y), {color.r, color.g, color.b, MulByte(color.a, coverage)});
             }
     }
     return image;

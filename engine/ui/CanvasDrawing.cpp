@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -53,8 +54,9 @@ public:
         targetH_ = static_cast<float>(context.targetHeight);
     }
 
-    // World matrix and rectangle come down from the parent, so each object is worked out once.
-    void Visit(Transform& t, const Matrix4x4& parentWorld, Rect parentRect, bool root = false) {
+    // World matrix, rectangle and group alpha come down from the parent, so each object is
+    // worked out once.
+    void Visit(Transform& t, const Matrix4x4& parentWorld, Rect parentRect, float parentAlpha, bool root = false) {
         if (!t.gameObject().activeInHierarchy()) return;
         const UiParts& parts = UiParts::Of(t.gameObject());
         // A nested canvas that sorts itself is drawn by its own overlay.
@@ -62,6 +64,7 @@ public:
         RectTransform* rt = parts.rect;
         const Matrix4x4 world = parentWorld * (rt ? rt->localMatrix() : Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
         const Rect r = rt ? rt->RectInParent(parentRect) : Rect{};
+        const float alpha = parts.groups.empty() ? parentAlpha : CanvasGroup::GroupAlphaAt(parts.groups, parentAlpha);
         bool clipped = false;
         if (rt) {
             for (MaskBase* mask : parts.masks)
@@ -70,9 +73,9 @@ public:
                     clipped = true;
                 }
             for (Graphic* g : parts.graphics)
-                if (!g->IsDestroying() && g->enabled()) Draw(*g, *rt, parts, world, r);
+                if (!g->IsDestroying() && g->enabled()) Draw(*g, *rt, parts, world, r, alpha);
         }
-        for (Transform* child : t.children()) Visit(*child, world, r);
+        for (Transform* child : t.children()) Visit(*child, world, r, alpha);
         if (clipped) list_.PopClipRect();
     }
 
@@ -107,25 +110,48 @@ private:
         list_.AddQuad(texture, corners, sub, color);
     }
 
-    void Draw(Graphic& g, RectTransform& rt, const UiParts& parts, const Matrix4x4& m, const Rect r) {
+    void Draw(Graphic& g, RectTransform& rt, const UiParts& parts, const Matrix4x4& m, const Rect r, float groupAlpha) {
         if (Unmask* hole = parts.unmask; hole && hole->enabled() && !hole->showUnmaskGraphic) return;
         for (MaskBase* m : parts.masks)
             if (auto* mask = dynamic_cast<Mask*>(m); mask && mask->enabled() && !mask->showMaskGraphic) return;
-        Color color = g.drawColor();
+        Color color = g.drawColor(groupAlpha);
         if (color.a <= 0.f) return;
-        if (auto* image = dynamic_cast<Image*>(&g)) {
+        switch (g.kind()) {
+        case GraphicKind::Image: {
+            auto& image = static_cast<Image&>(g);
             if (Unmask* hole = HoleUnder(rt)) {
-                DrawWithHole(*image, m, r, *hole, color);
+                DrawWithHole(image, m, r, *hole, color);
                 return;
             }
-            DrawImage(*image, m, r, color);
-        } else if (auto* raw = dynamic_cast<RawImage*>(&g)) {
-            DrawRepeated(m, r, raw->texture.get(), raw->uvRect, color);
-        } else if (auto* text = dynamic_cast<Text*>(&g)) {
-            Rect area;
-            const TexturePtr& picture = text->Picture(std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_, area);
-            if (picture) LocalQuad(m, area, picture.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, {g.tint().r, g.tint().g, g.tint().b, color.a});
+            DrawImage(image, m, r, color);
+            return;
         }
+        case GraphicKind::RawImage: {
+            const auto& raw = static_cast<const RawImage&>(g);
+            DrawRepeated(m, r, raw.texture.get(), raw.uvRect, color);
+            return;
+        }
+        case GraphicKind::Text:
+            DrawText(static_cast<const Text&>(g), m, r, {g.tint().r, g.tint().g, g.tint().b, color.a});
+            return;
+        case GraphicKind::Other:
+            return;
+        }
+    }
+
+    // The text's glyphs at its on-screen size (one text pixel per target pixel when the canvas
+    // is not stretched), the glyph colours tinted.
+    void DrawText(const Text& text, const Matrix4x4& m, const Rect r, Color tint) {
+        const float scale = std::fabs(m.MultiplyVector({0, 1, 0}).y) * sy_;
+        if (scale <= 1e-6f) return;
+        Rect area;
+        const render::TextQuads& glyphs = text.Glyphs(r, scale, area);
+        if (glyphs.empty() || area.width <= 0.f || area.height <= 0.f) return;
+        const float unit = 1.f / scale;  // a text pixel in local units
+        const Vector2 origin = ToTarget(m.MultiplyPoint({area.xMin(), area.yMax(), 0}));
+        const Vector2 right = ToTarget(m.MultiplyPoint({area.xMin() + unit, area.yMax(), 0})) - origin;
+        const Vector2 down = ToTarget(m.MultiplyPoint({area.xMin(), area.yMax() - unit, 0})) - origin;
+        glyphs.Draw(list_, origin, right, down, tint);
     }
 
     // A raw image's uv rectangle (y from the bottom) may reach past 0..1 to repeat the texture:
@@ -370,7 +396,8 @@ void DrawCanvas(Canvas& canvas, render::DrawList& list, const OverlayContext& co
     Transform& root = canvas.transform();
     Transform* parent = root.parent();
     auto* parentRect = parent ? UiParts::Of(parent->gameObject()).rect : nullptr;
-    painter.Visit(root, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect ? parentRect->rect() : Rect{}, true);
+    painter.Visit(root, parent ? parent->localToWorldMatrix() : Matrix4x4::identity(), parentRect ? parentRect->rect() : Rect{},
+                  parent ? CanvasGroup::GroupAlpha(*parent) : 1.f, true);
 }
 
 }  // namespace engine::ui

@@ -29,6 +29,17 @@ float CanvasGroup::GroupAlpha(const Transform& from) {
     return alpha;
 }
 
+float CanvasGroup::GroupAlphaAt(const std::vector<CanvasGroup*>& groups, float parentAlpha) {
+    float alpha = 1.f;
+    bool ignoreParents = false;
+    for (const CanvasGroup* g : groups) {
+        if (g->IsDestroying() || !g->enabled()) continue;
+        alpha *= g->alpha;
+        ignoreParents = ignoreParents || g->ignoreParentGroups;
+    }
+    return ignoreParents ? alpha : alpha * parentAlpha;
+}
+
 bool CanvasGroup::GroupsAllowInteraction(const GameObject& object) {
     bool allowed = true;
     ForEachGroup(object.transform(), [&](const CanvasGroup& g) { allowed = allowed && g.interactable; });

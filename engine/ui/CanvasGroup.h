@@ -3,6 +3,8 @@
 // parents' groups starts the chain afresh.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/ui/RaycastFilter.h"
 
@@ -24,6 +26,9 @@ public:
 
     // The product of the enabled groups' alphas from the object up.
     static float GroupAlpha(const Transform& from);
+    // The same at an object with these groups whose parent's is `parentAlpha`, for walks that
+    // carry it down a tree.
+    static float GroupAlphaAt(const std::vector<CanvasGroup*>& groups, float parentAlpha);
     // False when an enabled group from the object up is not interactable.
     static bool GroupsAllowInteraction(const GameObject& object);
 };

@@ -59,9 +59,11 @@ void Graphic::Update() {
     if (t >= 1.f) fading_ = false;
 }
 
-Color Graphic::drawColor() const {
+Color Graphic::drawColor() const { return drawColor(CanvasGroup::GroupAlpha(transform())); }
+
+Color Graphic::drawColor(float groupAlpha) const {
     Color c = color * tint_;
-    c.a *= CanvasGroup::GroupAlpha(transform());
+    c.a *= groupAlpha;
     return c;
 }
 

@@ -12,8 +12,15 @@ namespace engine::ui {
 class Canvas;
 class RectTransform;
 
+// Which of the engine's graphics a Graphic is (its subclasses included), so drawing picks the
+// way to draw it without a chain of type tests per graphic per frame.
+enum class GraphicKind { Other, Image, RawImage, Text };
+
 class Graphic : public Component {
 public:
+    explicit Graphic(GraphicKind kind = GraphicKind::Other) : kind_(kind) {}
+    GraphicKind kind() const { return kind_; }
+
     Color color = Color::white();
     bool raycastTarget = true;
 
@@ -31,6 +38,8 @@ public:
 
     // colour x tint x canvas-group alpha.
     Color drawColor() const;
+    // The same with the groups' alpha already known (a walk down the tree carries it).
+    Color drawColor(float groupAlpha) const;
 
     // Whether the point passes every raycast filter from here up (stopping at a canvas that
     // sorts itself).
@@ -40,6 +49,7 @@ protected:
     void Update() override;
 
 private:
+    GraphicKind kind_;
     Color fadeFrom_, fadeTo_;
     float fadeDuration_ = 0.f, fadeElapsed_ = 0.f;
     bool fadeRealtime_ = true;

@@ -13,6 +13,7 @@ namespace engine::ui {
 
 class Image : public Graphic {
 public:
+    Image() : Graphic(GraphicKind::Image) {}
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Fill origins by method: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1; radial

@@ -180,7 +180,15 @@ void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
 // --- grid ------------------------------------------------------------------------------
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+// Written without a + b - 1, which overflows when b stands for "no limit" (INT_MAX).
+int CeilDiv(int a, int b) { return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : 0; }
+// Whole cells of `step` that fit in `length`, at least 1; a cell of no size fits without limit.
+// Counts are capped before the conversion to int, which would otherwise be undefined.
+int CellsThatFit(float length, float step) {
+    if (!(step > 0.f)) return INT_MAX;
+    const float cells = std::floor((length + 0.001f) / step);
+    return cells >= 1.f ? static_cast<int>(std::min(cells, 1e9f)) : 1;
+}
 }  // namespace
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -209,7 +217,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount;
     } else {
         float width = rectTransform().rect().width;
-        int columns = std::max(1, static_cast<int>(std::floor((width - PaddingOn(0) + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        int columns = CellsThatFit(width - PaddingOn(0) + spacing.x, cellSize.x + spacing.x);
         minRows = CeilDiv(count, columns);
     }
     float space = PaddingOn(1) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
@@ -239,12 +247,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellsY = std::max(1, constraintCount);
         if (count > cellsY) cellsX = CeilDiv(count, cellsY);
     } else {
-        cellsX = cellSize.x + spacing.x <= 0.f
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.x - PaddingOn(0) + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
-        cellsY = cellSize.y + spacing.y <= 0.f
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.y - PaddingOn(1) + spacing.y + 0.001f) / (cellSize.y + spacing.y))));
+        cellsX = CellsThatFit(size.x - PaddingOn(0) + spacing.x, cellSize.x + spacing.x);
+        cellsY = CellsThatFit(size.y - PaddingOn(1) + spacing.y, cellSize.y + spacing.y);
     }
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;

@@ -9,6 +9,7 @@ namespace engine::ui {
 
 class RawImage : public Graphic {
 public:
+    RawImage() : Graphic(GraphicKind::RawImage) {}
     TexturePtr texture;
     Rect uvRect{0.f, 0.f, 1.f, 1.f};
 };

@@ -1,4 +1,4 @@
-// UI text: preferred sizes and the cached picture.
+// UI text: preferred sizes and the cached glyph quads.
 #include "engine/ui/Text.h"
 
 #include <cmath>
@@ -6,13 +6,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
-
-namespace {
-bool SameSettings(const render::TextSettings& a, const render::TextSettings& b) {
-    return a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.color == b.color && a.alignment == b.alignment &&
-           a.richText == b.richText && a.wrap == b.wrap && a.box == b.box && a.lineSpacing == b.lineSpacing;
-}
-}  // namespace
 
 render::TextSettings Text::Settings(Vector2 boxPixels, float scale) const {
     render::TextSettings s;
@@ -30,43 +23,28 @@ render::TextSettings Text::Settings(Vector2 boxPixels, float scale) const {
 float Text::preferredWidth() const {
     render::TextSettings s = Settings({}, 1.f);
     s.wrap = false;
-    return render::MeasureText(text_, s).x;
+    return width_.Get(text_, s).x;
 }
 
 float Text::preferredHeight() const {
     render::TextSettings s = Settings({rectTransform().rect().width, 0.f}, 1.f);
-    return render::MeasureText(text_, s).y;
+    return height_.Get(text_, s).y;
 }
 
-const TexturePtr& Text::Picture(float scale, Rect& area) const {
-    const Rect r = rectTransform().rect();
-    Vector2 box{std::ceil(r.width * scale), std::ceil(r.height * scale)};
-    render::TextSettings s = Settings(box, scale);
-    if (!picture_ || pictureText_ != text_ || !SameSettings(s, pictureSettings_)) {
-        pictureText_ = text_;
-        pictureSettings_ = s;
-        // Text that may run past the rectangle gets a picture large enough to hold it.
-        Vector2 grown = box;
-        if (horizontalOverflow == HorizontalWrapMode::Overflow || verticalOverflow == VerticalWrapMode::Overflow) {
-            render::TextSettings measure = s;
-            measure.box = {s.wrap ? box.x : 0.f, 0.f};
-            Vector2 needed = render::MeasureText(text_, measure);
-            if (horizontalOverflow == HorizontalWrapMode::Overflow) grown.x = std::max(box.x, std::ceil(needed.x));
-            if (verticalOverflow == VerticalWrapMode::Overflow) grown.y = std::max(box.y, std::ceil(needed.y));
-        }
-        render::TextSettings drawn = s;
-        drawn.box = grown;
-        pictureBox_ = grown;
-        render::Image image = render::RasterizeText(text_, drawn);
-        picture_ = image.width() > 0 && image.height() > 0 ? std::make_shared<Texture2D>(std::move(image)) : nullptr;
-    }
+const render::TextQuads& Text::Glyphs(const Rect r, float scale, Rect& area) const {
+    render::TextSettings s = Settings({std::ceil(r.width * scale), std::ceil(r.height * scale)}, scale);
+    // Text that may run past the rectangle gets a box large enough to hold it.
+    s.growWidth = horizontalOverflow == HorizontalWrapMode::Overflow;
+    s.growHeight = verticalOverflow == VerticalWrapMode::Overflow;
+    glyphs_.Update(text_, s);
     // Grown edges spread by the alignment: a left-aligned text runs on to the right, and so on.
     const int a = static_cast<int>(alignment);
-    const float w = scale > 0.f ? pictureBox_.x / scale : r.width, h = scale > 0.f ? pictureBox_.y / scale : r.height;
+    const Vector2 box = glyphs_.size();
+    const float w = scale > 0.f ? box.x / scale : r.width, h = scale > 0.f ? box.y / scale : r.height;
     const float extraW = std::max(0.f, w - r.width), extraH = std::max(0.f, h - r.height);
     area = {r.x - extraW * static_cast<float>(a % 3) * 0.5f, r.y - extraH * (1.f - static_cast<float>(a / 3) * 0.5f),
             r.width + extraW, r.height + extraH};
-    return picture_;
+    return glyphs_;
 }
 
 }  // namespace engine::ui

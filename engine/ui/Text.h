@@ -1,12 +1,13 @@
 // A UI text: a string drawn in the rectangle with a font size (canvas units), style,
 // alignment, colour, line spacing, optional rich-text colour tags and wrapping at the
 // rectangle's width (or one line that may run past it). Its preferred size feeds layout
-// groups and size fitters. Lines are laid out and drawn by the renderer's text rasteriser.
+// groups and size fitters. The text is laid out into glyph quads once per change of its
+// text, settings, rectangle or drawn size, and measured once per change as well.
 #pragma once
 
 #include <string>
 
-#include "engine/render/TextRasterizer.h"
+#include "engine/render/TextQuads.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UiAssets.h"
@@ -18,6 +19,7 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic, public ILayoutElement {
 public:
+    Text() : Graphic(GraphicKind::Text) {}
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1.f;
@@ -35,19 +37,17 @@ public:
     float minWidth() const override { return 0.f; }
     float minHeight() const override { return 0.f; }
 
-    // The rasteriser's settings for a box of this many pixels at `scale` pixels per unit.
+    // The layout's settings for a box of this many pixels at `scale` pixels per unit.
     render::TextSettings Settings(Vector2 boxPixels, float scale) const;
-    // The picture of the text for drawing at `scale` pixels per canvas unit, made again only
-    // when the text, its settings or its size changed. `area` is where it goes in local units:
-    // the rectangle, grown past its edges on an axis that overflows, by the alignment.
-    const TexturePtr& Picture(float scale, Rect& area) const;
+    // The glyph quads of the text drawn in `rect` (its rectangle, local units) at `scale`
+    // pixels per unit. `area` is where their box goes in local units: the rectangle, grown past
+    // its edges on an axis that overflows, by the alignment. Good until the next call.
+    const render::TextQuads& Glyphs(Rect rect, float scale, Rect& area) const;
 
 private:
     std::string text_;
-    mutable TexturePtr picture_;
-    mutable std::string pictureText_;
-    mutable render::TextSettings pictureSettings_;
-    mutable Vector2 pictureBox_;
+    mutable render::TextQuads glyphs_;
+    mutable render::TextMeasure width_, height_;
 };
 
 }  // namespace engine::ui

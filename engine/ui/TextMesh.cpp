@@ -1,4 +1,4 @@
-// World text: measuring and drawing the block at the camera's pixel scale.
+// World text: measuring and drawing the block's glyphs at the camera's pixel scale.
 #include "engine/ui/TextMesh.h"
 
 #include <cmath>
@@ -34,7 +34,7 @@ render::TextSettings TextMesh::Settings(int pixelSize) const {
 
 Vector2 TextMesh::size() const {
     int font = fontSize > 0 ? fontSize : kDefaultFontSize;
-    return render::MeasureText(text, Settings(font)) * (kUnitsPerFontPixel * characterSize);
+    return size_.Get(text, Settings(font)) * (kUnitsPerFontPixel * characterSize);
 }
 
 void TextMesh::Collect(RenderContext& context) {
@@ -45,25 +45,20 @@ void TextMesh::Collect(RenderContext& context) {
     // Draw at the size it shows on screen, so the letters stay sharp.
     int pixels = static_cast<int>(std::lround(static_cast<float>(font) * unitsPerFontPixel * std::fabs(scale.y) * context.pixelsPerUnit()));
     if (pixels < 1) return;
-    if (!picture_ || pictureText_ != text || picturePixels_ != pixels) {
-        render::Image image = render::RasterizeText(text, Settings(pixels));
-        picture_ = image.width() > 0 ? std::make_shared<Texture2D>(std::move(image)) : nullptr;
-        pictureText_ = text;
-        picturePixels_ = pixels;
-    }
-    if (!picture_) return;
+    glyphs_.Update(text, Settings(pixels));
+    if (glyphs_.empty()) return;
     // The block in local units, placed so the anchor point is at the origin.
     float perPixel = static_cast<float>(font) * unitsPerFontPixel / static_cast<float>(pixels);
-    Vector2 block{static_cast<float>(picture_->width()) * perPixel, static_cast<float>(picture_->height()) * perPixel};
+    Vector2 block = glyphs_.size() * perPixel;
     int a = static_cast<int>(anchor);
     float left = -block.x * static_cast<float>(a % 3) * 0.5f;
     float top = block.y * static_cast<float>(a / 3) * 0.5f;
     const Matrix4x4 m = transform().localToWorldMatrix();
-    Vector2 corners[4] = {context.ToPixels(m.MultiplyPoint({left, top, 0})),
-                          context.ToPixels(m.MultiplyPoint({left + block.x, top, 0})),
-                          context.ToPixels(m.MultiplyPoint({left + block.x, top - block.y, 0})),
-                          context.ToPixels(m.MultiplyPoint({left, top - block.y, 0}))};
-    DrawMaterialQuad(context.list, *sharedMaterial(), picture_.get(), corners, {0, 0, 1, 1}, color);
+    const Vector2 origin = context.ToPixels(m.MultiplyPoint({left, top, 0}));
+    const Vector2 right = context.ToPixels(m.MultiplyPoint({left + perPixel, top, 0})) - origin;
+    const Vector2 down = context.ToPixels(m.MultiplyPoint({left, top - perPixel, 0})) - origin;
+    const Material& material = *sharedMaterial();
+    glyphs_.Draw(context.list, origin, right, down, color * material.color(), BlendOf(material.mode()));
 }
 
 }  // namespace engine::ui

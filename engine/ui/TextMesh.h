@@ -1,14 +1,15 @@
 // Text in the world (a label over a character or an object), drawn by the cameras like a
 // sprite: characterSize scales the font size into world units (a font pixel is 0.1 x
 // characterSize units), anchor says which point of the text block sits at the object's
-// position, alignment places the lines inside the block.
+// position, alignment places the lines inside the block. The glyphs are drawn with the
+// material's colour and blend (its halo and cross-fade are for sprites), laid out again only
+// when the text, its settings or its on-screen size change.
 #pragma once
 
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/TextRasterizer.h"
-#include "engine/render/Texture2D.h"
+#include "engine/render/TextQuads.h"
 
 namespace engine::ui {
 
@@ -32,9 +33,8 @@ public:
 
 private:
     render::TextSettings Settings(int pixelSize) const;
-    TexturePtr picture_;
-    std::string pictureText_;
-    int picturePixels_ = 0;
+    render::TextQuads glyphs_;
+    mutable render::TextMeasure size_;
 };
 
 }  // namespace engine::ui

@@ -3,11 +3,17 @@
 #include "App.h"
 #include "AppInput.h"
 #include "FrameRunner.h"
+#include "SteppedClock.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 #include "engine/audio/AudioBackend.h"
+#include "core/RandomExtensions.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Localization.h"
+#include "engine/base/Random.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Resources.h"
@@ -18,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/UiSystem.h"
+#include "services/bridge/DesktopAdBridge.h"
 #include "shell/LanguageChoice.h"
 #include "shell/scenes/ShellScenes.h"
 
@@ -27,6 +34,15 @@ namespace {
 constexpr float kFixedFrameStep = 1.f / 60.f;
 constexpr const char* kFirstScene = "Title";
 constexpr int kScreenWidth = 540, kScreenHeight = 960;  // portrait
+
+// A POSIX zone of a fixed offset: "<+0900>-09:00" is nine hours ahead of UTC.
+std::string FixedZone(int offsetMinutes) {
+    const int minutes = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+    char zone[32];
+    std::snprintf(zone, sizeof zone, "<%c%02d%02d>%c%02d:%02d", offsetMinutes < 0 ? '-' : '+', minutes / 60, minutes % 60,
+                  offsetMinutes < 0 ? '+' : '-', minutes / 60, minutes % 60);
+    return zone;
+}
 }  // namespace
 
 int App::Run() {
@@ -41,6 +57,11 @@ int App::Run() {
 }
 
 int App::StartServices(std::optional<InputScript>& script) const {
+    // The game's local times are those of the --clock offset, whatever zone the machine is in.
+    if (options_.clock) {
+        setenv("TZ", FixedZone(options_.clock->offsetMinutes).c_str(), 1);
+        tzset();
+    }
     try {
         if (options_.script) script = LoadInputScript(*options_.script, {kScreenWidth, kScreenHeight});
     } catch (const InputScriptError& e) {
@@ -48,7 +69,10 @@ int App::StartServices(std::optional<InputScript>& script) const {
         return 2;
     }
     try {
-        engine::StartPlatform({.dataDir = options_.dataDir, .settingsFile = options_.settingsFile, .resourceRoot = {}});
+        engine::StartPlatform({.dataDir = options_.dataDir,
+                               .settingsFile = options_.settingsFile,
+                               .resourceRoot = {},
+                               .hasWindow = !options_.headless});
     } catch (const engine::PlatformError& e) {
         std::fprintf(stderr, "popshop: %s\n", e.what());
         return 1;
@@ -100,7 +124,12 @@ void App::StartSound() const {
 }
 
 void App::StartGame() {
+    if (options_.seed) {  // the engine's draws and the list helpers' shared generator
+        engine::Random::InitState(*options_.seed);
+        RandomExtensions::Seed(*options_.seed);
+    }
     RegisterGame();
+    if (options_.push) DesktopAdBridge::SetLaunchPush(DesktopAdBridge::PushMessageFor(*options_.push));
     engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
     if (engine::SceneManager::IsSceneRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
 }
@@ -109,7 +138,11 @@ long App::CaptureFrame() const { return options_.atFrame.value_or(1); }
 
 int App::RunGame(engine::render::SdlRenderBackend& backend, std::optional<InputScript> script) {
     engine::SystemClock clock;
-    engine::Runtime runtime(clock);
+    // Runs that must repeat step their dates with their frames, from --clock or from now.
+    const bool fixedSteps = options_.frames || options_.script || (options_.screenshot && options_.headless);
+    std::optional<SteppedClock> stepped;
+    if (fixedSteps || options_.clock) stepped.emplace(options_.clock ? options_.clock->utcTicks : clock.UtcNowTicks());
+    engine::Runtime runtime(stepped ? static_cast<engine::Clock&>(*stepped) : clock);
     engine::RenderSystem renderer(backend);
     // Nobody sees a headless frame: only the frames captured are drawn.
     renderer.SetRasterizeOnDemand(options_.headless);
@@ -120,9 +153,11 @@ int App::RunGame(engine::render::SdlRenderBackend& backend, std::optional<InputS
     std::optional<FrameCapture> capture;
     // A screenshot run without --frames ends once the picture is taken.
     if (options_.screenshot) capture = FrameCapture{*options_.screenshot, CaptureFrame(), !options_.frames};
-    FrameRunner frames(backend, runtime, renderer, capture);
+    FrameRunner frames(backend, runtime, renderer, capture, stepped ? &*stepped : nullptr);
     if (options_.frames || (options_.screenshot && options_.headless))
         frames.RunFixedFrames(options_.frames ? *options_.frames : CaptureFrame(), kFixedFrameStep);
+    else if (options_.script)
+        frames.RunFixedStepsInRealTime(kFixedFrameStep, clock);
     else
         frames.RunRealTime(clock);
     runtime.NotifyQuit();

@@ -2,8 +2,14 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <climits>
 #include <functional>
+#include <regex>
 #include <set>
+#include <stdexcept>
+
+#include "engine/base/DateTime.h"
+#include "engine/core/Clock.h"
 
 namespace popshop {
 
@@ -22,6 +28,30 @@ long ParseCount(const std::string& option, const std::string& text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
         throw CommandLineError(option + " needs a whole number of 0 or more, not \"" + text + "\"");
     return value;
+}
+
+// "2027-01-05T12:00:00+09:00" (or "...Z"): a local time and its offset from UTC.
+ClockStart ParseClock(const std::string& text) {
+    static const std::regex form(R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(Z|([+-])(\d{2}):(\d{2})))");
+    std::smatch m;
+    const std::string wrong = "--clock needs a local time and its offset such as 2027-01-05T12:00:00+09:00, not \"" +
+                              text + "\"";
+    if (!std::regex_match(text, m, form)) throw CommandLineError(wrong);
+    auto number = [&](int i) { return std::stoi(m[i].str()); };
+    ClockStart start;
+    if (m[7] != "Z") {
+        const int hours = number(9), minutes = number(10);
+        if (hours > 14 || minutes > 59) throw CommandLineError(wrong);
+        start.offsetMinutes = (m[8] == "-" ? -1 : 1) * (hours * 60 + minutes);
+    }
+    try {
+        const engine::DateTime local(number(1), number(2), number(3), number(4), number(5), number(6));
+        start.utcTicks = local.Ticks() - static_cast<std::int64_t>(start.offsetMinutes) * 60 * engine::kTicksPerSecond;
+        engine::DateTime(start.utcTicks, engine::DateTimeKind::Utc);  // within the calendar in UTC too
+    } catch (const std::out_of_range&) {
+        throw CommandLineError(wrong);
+    }
+    return start;
 }
 
 std::string NonEmpty(const std::string& option, const std::string& text) {
@@ -50,6 +80,20 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { o.script = NonEmpty("--script", v); }},
         {"--language", "NAME", "show the texts in this language (English, Japanese; default: the system's)",
          [](AppOptions& o, const std::string& v) { o.language = NonEmpty("--language", v); }},
+        {"--push", "NAME", "start as if opened from a notification: coin, sale or autocook",
+         [](AppOptions& o, const std::string& v) {
+             if (v != "coin" && v != "sale" && v != "autocook")
+                 throw CommandLineError("--push takes coin, sale or autocook, not \"" + v + "\"");
+             o.push = v;
+         }},
+        {"--clock", "TIME", "start the game clock at this local time (2027-01-05T12:00:00+09:00)",
+         [](AppOptions& o, const std::string& v) { o.clock = ParseClock(v); }},
+        {"--seed", "N", "seed every random draw of the game: one seed and one script give one save",
+         [](AppOptions& o, const std::string& v) {
+             const long seed = ParseCount("--seed", v);
+             if (seed > INT_MAX) throw CommandLineError("--seed needs a number up to " + std::to_string(INT_MAX));
+             o.seed = static_cast<int>(seed);
+         }},
         {"--help", nullptr, "show this help and quit", [](AppOptions& o, const std::string&) { o.help = true; }},
     };
     return options;

@@ -1,5 +1,6 @@
 // The app's frame loops: fixed-step or real-time frames, the --screenshot capture, stop requests.
 #include "FrameRunner.h"
+#include "SteppedClock.h"
 
 #include <atomic>
 #include <chrono>
@@ -21,14 +22,25 @@ extern "C" void OnStopSignal(int) { g_stopSignal = true; }
 }  // namespace
 
 FrameRunner::FrameRunner(engine::render::SdlRenderBackend& backend, engine::Runtime& runtime,
-                         engine::RenderSystem& renderer, std::optional<FrameCapture> capture)
-    : backend_(backend), runtime_(runtime), renderer_(renderer), capture_(std::move(capture)) {
+                         engine::RenderSystem& renderer, std::optional<FrameCapture> capture,
+                         SteppedClock* steppedClock)
+    : backend_(backend), runtime_(runtime), renderer_(renderer), capture_(std::move(capture)), steppedClock_(steppedClock) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 }
 
 void FrameRunner::RunFixedFrames(long frames, float step) {
     for (long frame = 0; frame < frames && !StopAsked(); ++frame) RunFrame(step);
+}
+
+void FrameRunner::RunFixedStepsInRealTime(float step, const engine::Clock& pace) {
+    double due = pace.RealSeconds();
+    while (!StopAsked()) {
+        const double now = pace.RealSeconds();
+        if (now < due) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+        due += step;
+        RunFrame(step);
+    }
 }
 
 void FrameRunner::RunRealTime(const engine::Clock& clock) {
@@ -49,6 +61,7 @@ void FrameRunner::RunFrame(float delta) {
     const bool captureFrame = capture_ && engine::Time::frameCount() + 1 == capture_->frame;
     if (captureFrame) renderer_.RasterizeNextFrame();
     backend_.PumpEvents();
+    if (steppedClock_) steppedClock_->Advance(delta);
     runtime_.RunFrame(delta);
     if (captureFrame) {
         captured_ = true;

@@ -1,7 +1,9 @@
 // The app's frames: each one pumps the window's events and runs the game's frame, and the
 // --screenshot frame is drawn in full and written once it has run. Frames run a fixed count at a
-// fixed step (--frames, headless screenshots) or in real time paced to the target frame rate,
-// until a stop signal, Application::Quit, or, for a screenshot without --frames, the picture.
+// fixed step (--frames, headless screenshots), at the fixed step paced to real time (--script),
+// or in real time paced to the target frame rate, until a stop signal, Application::Quit, or, for
+// a screenshot without --frames, the picture. A stepped clock, when given, moves on by each
+// frame's step before the frame runs.
 #pragma once
 
 #include <optional>
@@ -18,6 +20,8 @@ class SdlRenderBackend;
 
 namespace popshop {
 
+class SteppedClock;
+
 struct FrameCapture {
     std::string file;  // the PNG to write
     long frame = 1;    // the frame it shows
@@ -28,9 +32,11 @@ class FrameRunner {
 public:
     // Hooks SIGINT and SIGTERM as stop requests for as long as it runs frames.
     FrameRunner(engine::render::SdlRenderBackend& backend, engine::Runtime& runtime, engine::RenderSystem& renderer,
-                std::optional<FrameCapture> capture);
+                std::optional<FrameCapture> capture, SteppedClock* steppedClock = nullptr);
 
     void RunFixedFrames(long frames, float step);
+    // Frames of `step` each, no faster than real time on `pace`.
+    void RunFixedStepsInRealTime(float step, const engine::Clock& pace);
     void RunRealTime(const engine::Clock& clock);
 
     // The screenshot was asked for but its frame never came, or it could not be written.
@@ -45,6 +51,7 @@ private:
     engine::Runtime& runtime_;
     engine::RenderSystem& renderer_;
     std::optional<FrameCapture> capture_;
+    SteppedClock* steppedClock_;
     bool captured_ = false;
     bool captureFailed_ = false;
 };

@@ -2,6 +2,7 @@
 #include "core/ColorExtensions.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -21,6 +22,13 @@ unsigned ToByte(float channel) {
 std::string ColorExtensions::ToColorCode(Color c) {
     const unsigned rgb = ToByte(c.r) << 16 | ToByte(c.g) << 8 | ToByte(c.b);
     return fmt::format("#{:06X}", rgb);
+}
+
+ColorExtensions::Color ColorExtensions::FromColorCode(const std::string& code, float alpha) {
+    const char* digits = code.c_str() + (!code.empty() && code[0] == '#' ? 1 : 0);
+    const long v = std::strtol(digits, nullptr, 16);
+    return Color(static_cast<float>((v >> 16) & 0xff) / 255.f, static_cast<float>((v >> 8) & 0xff) / 255.f,
+                 static_cast<float>(v & 0xff) / 255.f, alpha);
 }
 
 std::string ColorExtensions::Slice(const std::string& text, int n) {

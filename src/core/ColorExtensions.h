@@ -1,5 +1,5 @@
 // ColorExtensions: clamped channel edits, the clamped sum of two colours, a colour's "#RRGGBB"
-// code, and the fully transparent white.
+// code and back, and the fully transparent white.
 #pragma once
 
 #include <string>
@@ -32,6 +32,8 @@ public:
     // "#" and six upper-case hex digits; alpha is not written. Channels become bytes with halves
     // to even (0.5 is 127.5, written as 80).
     static std::string ToColorCode(Color c);
+    // "#rrggbb" (the "#" optional) as an opaque colour with the given alpha.
+    static Color FromColorCode(const std::string& code, float alpha = 1.f);
 
     // The Length - 1 characters from position n: n = 1 drops the first, n = 0 the last.
     static std::string Slice(const std::string& text, int n);

@@ -1,5 +1,7 @@
 // "Now" as the game's stored times need it: the current UTC and local date-time and the 64-bit
-// binary form every writer of the progress record's times stores. Tests pin the time here.
+// binary form every writer of the progress record's times stores. The reading comes from the
+// engine runtime's wall clock (so a test runtime, or a run that steps its clock with the frames,
+// moves the game's dates), or from the system clock when no runtime exists. Tests may pin it.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,7 @@ public:
     static engine::DateTime LocalNow() { return UtcNow().ToLocalTime(); }
     static int64_t UtcNowBinary() { return UtcNow().ToBinary(); }
 
-    // Pins the clock for tests (a UTC reading); nullopt returns to the system clock.
+    // Pins the clock for tests (a UTC reading); nullopt returns to the runtime's clock.
     static void SetUtcNowForTesting(std::optional<engine::DateTime> utcNow);
 };
 

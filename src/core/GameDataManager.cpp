@@ -136,18 +136,24 @@ void GameDataManager::KeepDamagedFileAside() {
                            "damaged file could not be kept aside: " + moved.status.message);
 }
 
-void GameDataManager::SaveGameData() {
+void GameDataManager::SaveGameData() { TrySaveGameData(); }
+
+bool GameDataManager::TrySaveGameData() {
     const std::string text = GameDataToString(GameData());
+    bool written = false;
     try {
         TobrinStorageManager::Save<std::string>(kFile, Const::GameDataTag, text);
+        written = true;
     } catch (const StorageError& e) {
         engine::Log::Error(std::string("Saving the progress record failed: ") + e.what());
     }
     try {
         TobrinStorageManager::SaveBackup(kFile, Const::GameDataTag, text);
+        written = true;
     } catch (const StorageError& e) {
         engine::Log::Error(std::string("Saving the backup of the progress record failed: ") + e.what());
     }
+    return written;
 }
 
 int64_t GameDataManager::GetTimeStamp(engine::DateTime dateTime) {

@@ -31,6 +31,8 @@ public:
     // text reaches the caller; a failed write is logged as an error and the other copy is still
     // written (the record in memory keeps every change for the next save).
     static void SaveGameData();
+    // The same save, saying whether it wrote anything (the main copy or the backup).
+    static bool TrySaveGameData();
 
     // Whole seconds from 1970-01-01 08:00:00 to the reading (its kind ignored), halves to even;
     // computed in 64 bits.

@@ -15,6 +15,8 @@ public:
 
     // Seeded once, on first use: draws made close together do not repeat each other.
     static engine::RandomGenerator& Shared();
+    // Starts the shared generator again from a seed, so that a run can be repeated.
+    static void Seed(int seed);
 };
 
 }  // namespace popshop

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/CompositeFormat.h"
+#include "engine/base/FormatError.h"
+#include "engine/base/Log.h"
+
 namespace popshop {
 
 // "Item/ProductName" and 7 give "Item/ProductName0007": the id with at least four digits.
@@ -12,6 +16,19 @@ std::string TermKeyWithId(std::string_view prefix, int id);
 
 // The text of a term in the current language (empty, with a warning, when it has none).
 std::string Translate(std::string_view term);
+
+// A term's text used as a format ("Tank {0}: {1} pcs"). A text table whose format is broken must
+// not take a screen down: the text is shown as it stands and the fault is logged.
+template <class... Args>
+std::string FormatTerm(std::string_view term, const Args&... args) {
+    const std::string format = Translate(term);
+    try {
+        return engine::Format(format, args...);
+    } catch (const engine::FormatError& e) {
+        engine::Log::Warning(std::string(term) + ": " + e.what());
+        return format;
+    }
+}
 
 struct ScriptLocalization {
     struct Item {

@@ -56,6 +56,11 @@ public:
         return true;
     }
 
+    // Puts rows in the cache as if the worksheet had loaded them (tests that need rows of their own).
+    template <class T>
+    void CacheRows(const std::string& name, RowList<T> rows) {
+        dataDictionary_[name] = Sheet{std::type_index(typeid(T)), std::move(rows)};
+    }
     bool ExistsDataList(const std::string& name) const { return dataDictionary_.count(name) != 0; }
     // The opened text of "Data/<name>"; WorksheetLoadError when missing or unreadable.
     std::string LoadData(const std::string& name);

@@ -28,16 +28,19 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
-int StringExtensions::ToInt(std::string_view text) {
+std::optional<int> StringExtensions::TryToInt(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        throw FormatError("\"" + std::string(text) + "\" is not a 32-bit decimal integer");
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+int StringExtensions::ToInt(std::string_view text) {
+    if (auto value = TryToInt(text)) return *value;
+    throw FormatError("\"" + std::string(text) + "\" is not a 32-bit decimal integer");
 }
 
 std::vector<int> StringExtensions::ToIntList(const std::optional<std::string>& text) {

@@ -23,6 +23,8 @@ public:
     // Decimal integer with optional sign and surrounding blanks; FormatError otherwise (also
     // for a value outside 32 bits).
     static int ToInt(std::string_view text);
+    // The same, none instead of the error.
+    static std::optional<int> TryToInt(std::string_view text);
     // Comma-separated integers; an absent text gives an empty list, an empty piece is an error.
     static std::vector<int> ToIntList(const std::optional<std::string>& text);
     // "#rgb", "#rrggbb", "#rrggbbaa" or a colour name; magenta when the text is none of these.

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/Const.h"
 #include "core/JsonHelper.h"
+#include "core/SpreadsheetDataManager.h"
 #include "engine/core/Resources.h"
 
 namespace popshop {
@@ -19,6 +21,38 @@ CornFieldUpgradeType FieldUpgradeData::PlantTypeToUpgradeType(PlantLineType line
 const engine::ObjectTemplate* FieldUpgradeData::GetPrefab() const { return engine::Resources::LoadTemplate(PrefabPath()); }
 const engine::ObjectTemplate* FieldUpgradeData::GetIconPrefab() const {
     return engine::Resources::LoadTemplate(IconPrefabPath());
+}
+
+FieldUpgradeRows::Rows FieldUpgradeRows::Load() {
+    return SpreadsheetDataManager::Instance().GetBaseDataList<FieldUpgradeData>(Const::FieldUpgradeDataSheet);
+}
+
+const FieldUpgradeData* FieldUpgradeRows::Find(const Rows& rows, CornFieldUpgradeType type, int level) {
+    for (const auto& row : rows)
+        if (row->Type() == type && row->level == level) return row.get();
+    return nullptr;
+}
+
+int FieldUpgradeRows::Price(const Rows& rows, CornFieldUpgradeType type, int level) {
+    const auto* row = Find(rows, type, level);
+    return row ? row->price : MissingPrice;
+}
+
+int FieldUpgradeRows::LineYield(const Rows& rows, CornFieldUpgradeType type, int level) {
+    const auto* row = Find(rows, type, level);
+    return row ? row->harvested : MissingLineYield;
+}
+
+int FieldUpgradeRows::MachineYield(const Rows& rows, int level) {
+    const auto* row = Find(rows, CornFieldUpgradeType::Machine, level);
+    return row ? row->harvested : MissingMachineYield;
+}
+
+int FieldUpgradeRows::MaxMachineLevel(const Rows& rows) {
+    int highest = 0;
+    for (const auto& row : rows)
+        if (row->Type() == CornFieldUpgradeType::Machine && row->level > highest) highest = row->level;
+    return highest;
 }
 
 void from_json(const nlohmann::json& row, FieldUpgradeData& data) {

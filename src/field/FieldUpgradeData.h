@@ -2,7 +2,9 @@
 // and rank-ups (types 1 to 3) or a harvester machine level (type 4), with its price and yield.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,5 +38,25 @@ struct FieldUpgradeData {
 };
 
 void from_json(const nlohmann::json& row, FieldUpgradeData& data);
+
+// The lookups the field, its upgrades and its harvest make in the worksheet's rows: the first
+// row of a type and level in sheet order, with the fallbacks for a missing row.
+struct FieldUpgradeRows {
+    using Rows = std::vector<std::shared_ptr<FieldUpgradeData>>;
+    static constexpr int MissingPrice = 1;
+    static constexpr int MissingLineYield = 1;
+    static constexpr int MissingMachineYield = 20;
+
+    // The worksheet's rows (loaded once, shared).
+    static Rows Load();
+    static const FieldUpgradeData* Find(const Rows& rows, CornFieldUpgradeType type, int level);
+    static int Price(const Rows& rows, CornFieldUpgradeType type, int level);
+    // Corn pieces one ripe seedling of this rank yields (read from the centre line's rows).
+    static int LineYield(const Rows& rows, CornFieldUpgradeType type, int level);
+    // Corn seed per piece at this machine level.
+    static int MachineYield(const Rows& rows, int level);
+    // The highest machine level the rows hold; 0 without machine rows.
+    static int MaxMachineLevel(const Rows& rows);
+};
 
 }  // namespace popshop

@@ -6,6 +6,7 @@
 #include "core/ActionExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "services/bridge/DesktopAdPanel.h"
 
 namespace popshop {
 
@@ -45,6 +46,8 @@ void BackButtonManager::PopAndRun(bool byBackKey) {
 
 void BackButtonManager::Update() {
     if (!isEnable_ || !engine::Input::backKeyDown()) return;
+    // An ad on screen takes the back key, as an ad's own screen does on a phone.
+    if (DesktopAdPanel::Current()) return;
     if (backActionStack_.empty())
         genericBackAction_();
     else

@@ -8,9 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Settings.h"
 #include "engine/rx/OwnerStreams.h"
 #include "field/PlantLineData.h"
+#include "field/SeedlingGrowth.h"
 #include "kitchen/AutoCookView.h"
 #include "minigame/ScrollGameLockDialog.h"
 #include "services/QuenlorAnalyticsManager.h"
@@ -32,11 +32,8 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 
 bool FooterManager::IsFieldRipe(const std::vector<SeedlingProgressData>& lines, const engine::DateTime& localNow) {
     for (const auto& line : lines)
-        for (const auto& seedling : line.Seedlings) {
-            if (seedling.Period <= 0) continue;  // nothing left to wait for
-            const double grown = (localNow - seedling.FirstTime).TotalSeconds() / seedling.Period;
-            if (grown < 1.0) return false;
-        }
+        for (const auto& seedling : line.Seedlings)
+            if (!SeedlingGrowth::IsRipe(seedling, localNow)) return false;
     return true;
 }
 
@@ -46,7 +43,7 @@ void FooterManager::Start() {
     GameScenes current = *parsed;
 
     if (engine::PlayerPrefs::GetInt(FirstMainPageKey, 0) == 0) {
-        QuenlorAnalyticsManager::LogEventToken(engine::Settings::Current().GetString("attribution.firstMainPage", ""));
+        QuenlorAnalyticsManager::LogEventToken(ConstStringKey::ATTRIBUTION_FIRSTMAINPAGE);
         engine::PlayerPrefs::SetInt(FirstMainPageKey, 1);
     }
 

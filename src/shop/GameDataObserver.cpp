@@ -2,6 +2,7 @@
 #include "shop/GameDataObserver.h"
 
 #include "core/GameDataManager.h"
+#include "engine/core/SceneManager.h"
 #include "engine/rx/FrameStreams.h"
 
 namespace popshop {
@@ -13,6 +14,7 @@ void GameDataObserver::Start() {
 void GameDataObserver::Poll() {
     const GameData& data = GameDataManager::GameData();
     heart_.OnNext(data.Heart);
+    sceneCounter_.OnNext(engine::SceneManager::sceneCount());
     shopLevel_.OnNext(data.ViewedShopLevel);
     CheckMissionProgress();
 }

@@ -1,5 +1,5 @@
-// Watches the progress record every 0.2 s and publishes what the bars show: hearts, the viewed
-// shop level and whether a mission reward waits. Missions and the daily roll-over come with the
+// Watches the progress record every 0.2 s and publishes what the bars show: hearts, the number of
+// loaded scenes, the viewed shop level and whether a mission reward waits. Missions and the daily roll-over come with the
 // shop; until then no reward waits.
 #pragma once
 #include "core/SingletonBehaviour.h"
@@ -15,6 +15,9 @@ public:
     // Pushed at every poll (a new subscriber gets the next push, not a stored value).
     engine::Observable<int> HeartObserver() const { return heart_.AsObservable(); }
     engine::Observable<int> ShopLevelObserver() const { return shopLevel_.AsObservable(); }
+    // The number of scenes loaded (the screen and its dialogs), repeats dropped; a new stream on
+    // each call.
+    engine::Observable<int> SceneCounter() const { return sceneCounter_.AsObservable().DistinctUntilChanged(); }
     // True while a mission reward waits to be claimed.
     engine::ReactiveProperty<bool> updateMissionAchieved{false};
 
@@ -26,6 +29,7 @@ protected:
 private:
     void Poll();
     engine::Subject<int> heart_;
+    engine::Subject<int> sceneCounter_;
     engine::Subject<int> shopLevel_;
 };
 

@@ -1,9 +1,15 @@
-// Reading a shop row from its worksheet.
+// Reading a shop row from its worksheet; its texts and picture.
 #include "shop/ShopData.h"
 
 #include "core/JsonHelper.h"
+#include "core/ScriptLocalization.h"
+#include "engine/core/Resources.h"
 
 namespace popshop {
+
+std::string ShopData::Name() const { return Translate(TermKeyWithId("Item/MaterialName", id)); }
+std::string ShopData::Text() const { return Translate(TermKeyWithId("Item/MaterialText", id)); }
+const engine::ObjectTemplate* ShopData::GetPrefab() const { return engine::Resources::LoadTemplate(PrefabPath()); }
 
 void from_json(const nlohmann::json& row, ShopData& data) {
     ReadJsonField(row, "id", data.id);

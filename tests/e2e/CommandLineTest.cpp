@@ -48,7 +48,9 @@ protected:
 
 TEST_F(CommandLineTest, GoodRunsExitZero) {
     for (std::string args : {"--headless --frames 120 " + DataDirArg(), "--frames=0 --headless " + DataDirArg(),
-                             "--headless --frames 30 --language Japanese " + DataDirArg(), std::string("--help")}) {
+                             "--headless --frames 30 --language Japanese " + DataDirArg(),
+                             "--headless --frames 30 --clock 2027-01-05T12:00:00+09:00 --seed 7 " + DataDirArg(),
+                             "--headless --frames 1 --clock=2027-01-05T03:00:00Z " + DataDirArg(), std::string("--help")}) {
         Outcome run = RunPopshop(args);
         EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.output;
     }
@@ -119,7 +121,14 @@ TEST_F(CommandLineTest, BadArgumentsExitTwoWithAMessageAndTheUsage) {
                           Case{"--headless --headless", "given twice"},
                           Case{"extra", "unexpected argument"},
                           Case{"--at-frame 3", "needs --screenshot"},
-                          Case{"--screenshot a.png --at-frame 0", "counts frames from 1"}}) {
+                          Case{"--screenshot a.png --at-frame 0", "counts frames from 1"},
+                          Case{"--clock 2027-01-05", "--clock needs a local time and its offset"},
+                          Case{"--clock 2027-01-05T12:00:00", "--clock needs a local time and its offset"},
+                          Case{"--clock 2027-02-30T12:00:00+09:00", "--clock needs a local time and its offset"},
+                          Case{"--clock 2027-01-05T25:00:00+09:00", "--clock needs a local time and its offset"},
+                          Case{"--clock 2027-01-05T12:00:00+15:00", "--clock needs a local time and its offset"},
+                          Case{"--seed -3", "whole number"},
+                          Case{"--seed 4294967296", "--seed needs a number up to"}}) {
         Outcome run = RunPopshop(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.args << "\n" << run.output;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/platform/Platform.h"
+#include "tests/ErrorsByDesign.h"
 
 namespace popshop::e2e {
 
@@ -48,7 +49,9 @@ GameRun::GameRun() {
 }
 
 GameRun::~GameRun() {
-    if (::testing::Test::HasFailure())
+    // POPSHOP_E2E_KEEP=1 keeps every run's files, to look at its screenshots.
+    const char* keep = std::getenv("POPSHOP_E2E_KEEP");
+    if (::testing::Test::HasFailure() || (keep && std::string(keep) == "1"))
         std::fprintf(stderr, "popshop e2e: the run's files are kept in %s\n", workDir_.string().c_str());
     else
         fs::remove_all(workDir_);
@@ -121,7 +124,7 @@ LaunchResult GameRun::Launch() {
     if (!expectErrors) {
         std::istringstream lines(result.output);
         for (std::string line; std::getline(lines, line);)
-            if (line.rfind("[error]", 0) == 0) ADD_FAILURE() << "the game logged an unexpected error: " << line;
+            if (line.rfind("[error]", 0) == 0 && !popshop::testing::IsErrorByDesign(line)) ADD_FAILURE() << "the game logged an unexpected error: " << line;
     }
     return result;
 }

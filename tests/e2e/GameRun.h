@@ -2,7 +2,8 @@
 // audio) over a data folder of its own, with an input script and screenshots at chosen frames,
 // and reads back what the run left: the PNG pixels, the store files, the preference file and
 // what the program printed. The data folder lives as long as the GameRun, so a second launch
-// plays on the first one's save; it is kept on disk when the test has failed.
+// plays on the first one's save; it is kept on disk when the test has failed (or always, with
+// POPSHOP_E2E_KEEP=1 in the environment).
 //
 //   GameRun game;
 //   game.Script("at 2.5 tap 270 700\n").Screenshot(180, "kitchen").Frames(200);

@@ -1,4 +1,5 @@
-// Whole-game runs of the shell: the title's prompt and tap, the kitchen frame and the footer,
+// Whole-game runs of the shell: the title's prompt and tap, the kitchen frame and the footer
+// (which opens the field and its first tutorial conversation),
 // the settings saved across launches, and the back key's exit dialog quitting the game.
 // Points are screenshot pixels of the 540 × 960 frame, from the top-left.
 #include <gtest/gtest.h>
@@ -24,7 +25,6 @@ using engine::render::Rgba8;
 constexpr Rgba8 kSky{143, 211, 255, 255};
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kKitchenStage{253, 231, 200, 255};
-constexpr Rgba8 kFieldStage{205, 238, 176, 255};
 
 TEST(ShellRun, TheTitleWaitsForItsTapAndOpensTheKitchenWhoseFooterSwitchesScreens) {
     GameRun game;
@@ -43,7 +43,7 @@ TEST(ShellRun, TheTitleWaitsForItsTapAndOpensTheKitchenWhoseFooterSwitchesScreen
     EXPECT_TRUE(Near(game.Pixel("prompt", 150, 873), kWhite));
     EXPECT_TRUE(Near(game.Pixel("still-title", 270, 300), kSky));
     EXPECT_TRUE(Near(game.Pixel("kitchen", 270, 700), kKitchenStage));
-    EXPECT_TRUE(Near(game.Pixel("field", 270, 700), kFieldStage));
+    EXPECT_TRUE(Near(game.Pixel("field", 270, 800), kWhite));  // the field's first conversation
 }
 
 TEST(ShellRun, SettingsPersistAcrossLaunchesAndTheExitDialogQuits) {

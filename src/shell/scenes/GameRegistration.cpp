@@ -1,14 +1,19 @@
-// Everything the game registers before its first scene: the shell's scenes, the persistent
-// root object and the start-up hook.
+// Everything the game registers before its first scene: the shell's, the shop's and the field's
+// scenes and templates, the persistent root object, the start-up hook, and the publisher layer's
+// templates and hook.
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "field/scenes/FieldScenes.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
+#include "services/QuenlorManager.h"
 #include "shell/templates/DontDestroyObject.h"
+#include "shell/templates/PublisherTemplates.h"
 #include "shell/templates/TutorialMaskTemplate.h"
+#include "shop/scenes/ShopScenes.h"
 
 namespace popshop {
 
@@ -22,8 +27,7 @@ void RegisterGame() {
     }
 
     SceneManager::RegisterScene(ToString(GameScenes::Title), BuildTitleScene);
-    for (GameScenes screen : {GameScenes::Main, GameScenes::CornField, GameScenes::shopping, GameScenes::marketing,
-                              GameScenes::ProductManagement, GameScenes::MiniGame})
+    for (GameScenes screen : {GameScenes::Main, GameScenes::shopping, GameScenes::marketing, GameScenes::MiniGame})
         SceneManager::RegisterScene(ToString(screen),
                                     [screen](engine::Scene& scene) { BuildMainScreenFrame(scene, screen); });
     SceneManager::RegisterScene(ToString(GameScenes::SettingsDialog), BuildSettingsDialogScene);
@@ -33,11 +37,16 @@ void RegisterGame() {
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
     SceneManager::RegisterScene(ToString(GameScenes::MiniGameNotReleased), BuildMiniGameNotReleasedScene);
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
+    RegisterShopScenes();
+    RegisterFieldScenes();
 
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);
     engine::StartupHooks::Register("InitializeEngineEditorChecker", InitializeEngineEditorChecker::Initialize);
+    // The publisher layer starts itself after the game's own start-up.
+    RegisterPublisherTemplates();
+    RegisterPublisher();
 }
 
 }  // namespace popshop

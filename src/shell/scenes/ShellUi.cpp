@@ -1,6 +1,7 @@
 // Builders for canvases, rectangles, pictures, labels and buttons.
 #include "shell/scenes/ShellUi.h"
 
+#include "core/ColorExtensions.h"
 #include "shell/LocalizedText.h"
 #include "shell/presentation/ButtonEventReceiver.h"
 
@@ -13,14 +14,13 @@
 
 namespace popshop::ui {
 
-engine::Color Hex(const char* rrggbb, float alpha) {
-    const long v = std::strtol(rrggbb + (rrggbb[0] == '#' ? 1 : 0), nullptr, 16);
-    return engine::Color(static_cast<float>((v >> 16) & 0xff) / 255.f, static_cast<float>((v >> 8) & 0xff) / 255.f,
-                         static_cast<float>(v & 0xff) / 255.f, alpha);
-}
+engine::Color Hex(const char* rrggbb, float alpha) { return ColorExtensions::FromColorCode(rrggbb, alpha); }
 
 engine::ui::RectTransform& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
-    auto& object = scene.CreateObject(name);
+    return MakeCanvasOn(scene.CreateObject(name), sortingOrder);
+}
+
+engine::ui::RectTransform& MakeCanvasOn(engine::GameObject& object, int sortingOrder) {
     auto& rect = object.AddComponent<engine::ui::RectTransform>();
     auto& scaler = object.AddComponent<engine::ui::CanvasScaler>();
     scaler.matchWidthOrHeight = 0.f;
@@ -56,6 +56,14 @@ engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, c
         image.type = engine::ui::Image::Type::Sliced;
     }
     image.color = tint;
+    return image;
+}
+
+engine::ui::Image& Still(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                         const Place& place) {
+    auto& image = Picture(parent, name, sprite, place);
+    image.raycastTarget = false;
+    image.preserveAspect = true;
     return image;
 }
 

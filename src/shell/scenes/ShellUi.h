@@ -32,12 +32,17 @@ engine::Color Hex(const char* rrggbb, float alpha = 1.f);
 
 // A screen-space canvas filling the screen, drawn at `sortingOrder`.
 engine::ui::RectTransform& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+// The same canvas on an object that exists (a template's root).
+engine::ui::RectTransform& MakeCanvasOn(engine::GameObject& object, int sortingOrder);
 engine::ui::RectTransform& MakeRect(engine::Transform& parent, const std::string& name, const Place& place);
 // A rectangle stretched over the whole parent.
 engine::ui::RectTransform& Fill(engine::Transform& parent, const std::string& name);
 // An image of a catalogue sprite ("UI/Common/Panel"); an empty path is a plain coloured box.
 engine::ui::Image& Picture(engine::Transform& parent, const std::string& name, const std::string& sprite,
                            const Place& place, engine::Color tint = engine::Color::white());
+// A picture that only shows (taps go through it), its sprite kept in proportion.
+engine::ui::Image& Still(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                         const Place& place);
 // A label of any text kind (a count-up, a typewriter): T derives from engine::ui::Text.
 template <class T>
 T& LabelOf(engine::Transform& parent, const std::string& name, const std::string& text, const Place& place,

@@ -1,10 +1,12 @@
 // What the persistent root object carries: back key, scene switching, sound, vibration,
-// tutorials, worksheets, the progress observer, the shop floor and the touch effect.
+// tutorials, worksheets, the progress observer, the shop floor, the pink brother and the touch
+// effect.
 #include "shell/templates/DontDestroyObject.h"
 
 #include "core/SpreadsheetDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
+#include "market/BrotherPinkView.h"
 #include "market/Market.h"
 #include "shell/BackButtonManager.h"
 #include "shell/SoundManager.h"
@@ -26,6 +28,7 @@ void RegisterDontDestroyObject() {
         root.AddComponent<TutorialManager>();
         root.AddComponent<GameDataObserver>();
         root.AddComponent<Market>();
+        root.AddComponent<BrotherPinkView>();
         BuildTouchEffectManager(root);
     });
     RegisterTouchEffectTemplate();

@@ -1,13 +1,19 @@
 // Host services: bad vibration requests are refused before any host sees them, the recording
-// host keeps every request in order, the desktop host logs them, and tests can swap the host.
+// host keeps every request in order, the desktop host logs them, tells whether a network is
+// reachable, opens only web links (the link as one argument) and copies shared pictures from the
+// data folder into the pictures folder without overwriting; tests can swap the host.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestRuntime.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopHostServices.h"
 #include "engine/platform/HostServices.h"
 #include "engine/platform/RecordingHostServices.h"
+#include "engine/platform/PlatformTestSupport.h"
 
 namespace {
 
@@ -54,6 +60,11 @@ TEST(RecordingHostServices, RecordsEveryRequestInOrder) {
     host.CancelVibration();
     host.ForceOrientation(DeviceOrientation::LandscapeLeft);
     host.ShowAlert("Disk full", "Free some space");
+    host.OpenUrl("https://example.org/privacy");
+    engine::ShareRequest share;
+    share.firstNetwork = false;
+    share.imagePath = "/d/shot.png";
+    host.ShareImage(share);
 
     const std::vector<HostCall> want = {
         HostCall::Pulse(20, kDefault),
@@ -64,6 +75,8 @@ TEST(RecordingHostServices, RecordsEveryRequestInOrder) {
         HostCall::Cancel(),
         HostCall::Orientation(DeviceOrientation::LandscapeLeft),
         HostCall::Alert("Disk full", "Free some space"),
+        HostCall::Url("https://example.org/privacy"),
+        HostCall::Share(share),
     };
     EXPECT_EQ(host.calls, want);
     EXPECT_EQ(host.Orientation(), DeviceOrientation::LandscapeLeft) << "the forced orientation is reported";
@@ -100,6 +113,115 @@ TEST(Host, TestsCanReplaceTheProcessWideHost) {
     engine::UseHost(nullptr);
     EXPECT_NE(dynamic_cast<engine::DesktopHostServices*>(&engine::Host()), nullptr) << "null restores a desktop host";
     engine::UseHost(previous);
+}
+
+TEST(HostServices, WebLinksAreHttpAndHttpsOnly) {
+    struct Case {
+        const char* url;
+        bool web;
+    };
+    for (auto [url, web] : {Case{"https://example.org", true}, {"http://example.org/a?b=c", true},
+                            {"HTTPS://EXAMPLE.ORG", true}, {"market://details?id=x", false},
+                            {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"https://", false},
+                            {"example.org", false}, {"", false}, {"-https://x", false}}) {
+        EXPECT_EQ(engine::IsWebLink(url), web) << url;
+    }
+}
+
+TEST(DesktopHostServices, NetworkFollowsTheSettingOrTheInterfaces) {
+    engine::DesktopHostServices host;
+    {
+        platform_test::ScopedSettings settings(R"({"host": {"network": "online"}})");
+        EXPECT_TRUE(host.IsNetworkReachable());
+    }
+    {
+        platform_test::ScopedSettings settings(R"({"host": {"network": "offline"}})");
+        EXPECT_FALSE(host.IsNetworkReachable());
+    }
+    platform_test::ScopedSettings settings(R"({"host": {"network": "sometimes"}})");
+    engine::LogCapture log;
+    (void)host.IsNetworkReachable();  // whatever this machine has
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "host.network"));
+}
+
+TEST(DesktopHostServices, OpensOnlyWebLinksWithTheLinkAsOneArgument) {
+    engine::DesktopHostServices host;
+    std::vector<std::vector<std::string>> started;
+    host.SetLauncher([&](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    engine::LogCapture log;
+    host.OpenUrl("https://example.org/a b;touch x");
+    EXPECT_TRUE(started.empty()) << "no window: nothing opens";
+
+    host.SetHasWindow(true);
+    host.OpenUrl("https://example.org/a b;touch x");
+    host.OpenUrl("market://details?id=popshop");
+    host.OpenUrl("file:///etc/passwd");
+    EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{"xdg-open", "https://example.org/a b;touch x"}}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "market://details?id=popshop"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "file:///etc/passwd"));
+}
+
+TEST(DesktopHostServices, PicturesFolderComesFromTheSettingThenUserDirs) {
+    platform_test::TempFolder config;
+    platform_test::WriteText(config / "user-dirs.dirs",
+                             "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                             "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    using Sources = engine::PicturesFolderSources;
+    EXPECT_EQ(engine::DesktopHostServices::PicturesFolder(Sources{"/srv/shots", config.path().string(), "/home/p"}),
+              "/srv/shots");
+    EXPECT_EQ(engine::DesktopHostServices::PicturesFolder(Sources{{}, config.path().string(), "/home/p"}),
+              "/home/p/Bilder");
+    EXPECT_EQ(engine::DesktopHostServices::PicturesFolder(Sources{{}, "/no/such/config", "/home/p"}), "/home/p/Pictures");
+    platform_test::WriteText(config / "user-dirs.dirs", "XDG_PICTURES_DIR=\"relative/place\"\n");
+    EXPECT_EQ(engine::DesktopHostServices::PicturesFolder(Sources{{}, config.path().string(), "/home/p"}),
+              "/home/p/Pictures") << "a relative entry is ignored";
+}
+
+// A receiver of the share's answer, as the game's share manager has.
+class ShareAnswers : public engine::Component {
+public:
+    std::vector<std::string> answers;
+
+protected:
+    void Awake() override {
+        RegisterMessageReceiver("OnShareManagerResult", [this](const std::string& text) { answers.push_back(text); });
+    }
+};
+
+TEST(DesktopHostServices, CopiesSharedPicturesFromTheDataFolderWithoutOverwriting) {
+    platform_test::TempFolder data, pictures;
+    engine::DataFolder::Use(data.path());
+    platform_test::ScopedSettings settings(R"({"host": {"picturesDir": ")" + pictures.path().string() + R"("}})");
+    platform_test::WriteText(data / "ScreenShot.png", "picture bytes");
+    platform_test::WriteText(pictures / "outside.png", "not ours");
+    engine::TestRuntime runtime;
+    auto& answers = engine::GameObject::Create("ShareManager").AddComponent<ShareAnswers>();
+    engine::DesktopHostServices host;
+    host.SetLocalClock([] { return engine::DateTime(2024, 1, 2, 3, 4, 5); });
+
+    auto share = [&](const std::filesystem::path& file) {
+        engine::ShareRequest request;
+        request.imagePath = file.string();
+        request.replyObject = "ShareManager";
+        request.replyMethod = "OnShareManagerResult";
+        host.ShareImage(request);
+    };
+    engine::LogCapture log;
+    share(data / "ScreenShot.png");
+    share(data / "ScreenShot.png");
+    share(pictures / "outside.png");
+    share(data / ".." / data.path().filename() / ".." / "etc");
+    share(data / "missing.png");
+    runtime.StepFrame();
+
+    EXPECT_EQ(answers.answers, (std::vector<std::string>{"0", "0", "1", "1", "1"}));
+    EXPECT_EQ(pictures.FileNames(),
+              (std::vector<std::string>{"outside.png", "popshop-20240102-030405-2.png", "popshop-20240102-030405.png"}));
+    EXPECT_EQ(platform_test::ReadText(pictures / "popshop-20240102-030405.png"), "picture bytes");
+    EXPECT_EQ(platform_test::ReadText(pictures / "outside.png"), "not ours");
 }
 
 }  // namespace

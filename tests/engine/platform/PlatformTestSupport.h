@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Settings.h"
 
 namespace platform_test {
 
@@ -46,6 +47,20 @@ private:
 struct ScopedFileFault {
     explicit ScopedFileFault(engine::FileFault fault) { engine::SetFileFaultForTesting(fault); }
     ~ScopedFileFault() { engine::SetFileFaultForTesting(std::nullopt); }
+};
+
+// Installs settings from a JSON text while alive; the previous settings come back after.
+class ScopedSettings {
+public:
+    explicit ScopedSettings(const std::string& json) : previous_(engine::Settings::Current()) {
+        engine::Settings::Use(engine::Settings::FromJsonText(json, "test settings"));
+    }
+    ~ScopedSettings() { engine::Settings::Use(previous_); }
+    ScopedSettings(const ScopedSettings&) = delete;
+    ScopedSettings& operator=(const ScopedSettings&) = delete;
+
+private:
+    engine::Settings previous_;
 };
 
 inline void WriteText(const std::filesystem::path& path, const std::string& text) {

@@ -27,21 +27,32 @@ TEST(TextMesh, SitsOnItsAnchorAtTheCamerasScale) {
     label.text = "POP";
     label.fontSize = 20;
     label.characterSize = 0.1f;  // a font pixel is 0.01 units: 20 px on screen
+    // The glyphs' ink for one anchor: all three letters come in one batch from one atlas page.
+    auto inkFor = [&](TextAnchor anchor) {
+        label.anchor = anchor;
+        runtime.StepFrame();
+        EXPECT_EQ(backend.draws().size(), 1u);
+        return backend.draws().empty() ? engine::Rect{} : backend.draws()[0].Bounds();
+    };
+    const engine::Vector2 block = label.size() * 100.f;  // on-screen pixels
+    EXPECT_NEAR(block.y, 24.f, 3.f) << "a line of the 20-pixel font";
+    // Hanging down and to the right of the object's point (270, 480), inside the block.
+    const engine::Rect upperLeft = inkFor(TextAnchor::UpperLeft);
+    EXPECT_GE(upperLeft.xMin(), 270.f);
+    EXPECT_GE(upperLeft.yMin(), 480.f);
+    EXPECT_LE(upperLeft.xMax(), 270.f + block.x + 0.5f);
+    EXPECT_LE(upperLeft.yMax(), 480.f + block.y + 0.5f);
+    EXPECT_GT(upperLeft.width, 0.8f * block.x) << "three letters side by side";
     struct Case {
         TextAnchor anchor;
-        float wantCentreX, wantCentreY;  // as fractions of the text's size from the anchor point
+        float shiftX, shiftY;  // of the ink from its upper-left place, as fractions of the block
     };
-    for (auto c : {Case{TextAnchor::MiddleCenter, 0.f, 0.f}, Case{TextAnchor::UpperLeft, 0.5f, 0.5f},
-                   Case{TextAnchor::LowerRight, -0.5f, -0.5f}}) {
-        label.anchor = c.anchor;
-        runtime.StepFrame();
-        ASSERT_EQ(backend.draws().size(), 1u);
-        engine::Rect bounds = backend.draws()[0].Bounds();
-        EXPECT_NEAR(bounds.height, 100.f * label.size().y, 1.f);
-        EXPECT_GT(bounds.width, bounds.height) << "three letters side by side";
-        // Target pixels run downwards: a text below its anchor point has a larger y.
-        EXPECT_NEAR(bounds.center().x, 270.f + c.wantCentreX * bounds.width, 1.f) << static_cast<int>(c.anchor);
-        EXPECT_NEAR(bounds.center().y, 480.f + c.wantCentreY * bounds.height, 1.f) << static_cast<int>(c.anchor);
+    for (auto c : {Case{TextAnchor::MiddleCenter, -0.5f, -0.5f}, Case{TextAnchor::LowerRight, -1.f, -1.f},
+                   Case{TextAnchor::UpperCenter, -0.5f, 0.f}}) {
+        const engine::Rect ink = inkFor(c.anchor);
+        EXPECT_NEAR(ink.x, upperLeft.x + c.shiftX * block.x, 1.f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(ink.y, upperLeft.y + c.shiftY * block.y, 1.f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(ink.width, upperLeft.width, 0.01f);
     }
     engine::Screen::Reset();
 }

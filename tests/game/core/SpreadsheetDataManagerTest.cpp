@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -16,6 +17,8 @@
 #include "field/FieldUpgradeData.h"
 #include "field/ProductData.h"
 #include "shell/BrotherScriptData.h"
+#include "shop/ShopData.h"
+#include "shop/ShopLevelData.h"
 
 using namespace popshop;
 
@@ -143,6 +146,55 @@ TEST_F(ShippedWorksheets, EveryGradeAndFieldStepExists) {
     for (int level = 1; level <= 10; ++level) EXPECT_TRUE(found.count({4, level})) << "machine " << level;
 }
 
+TEST_F(ShippedWorksheets, LineYieldsStayOneToThreeAndAHarvestRoundCoversTheRecipesCorn) {
+    const auto steps = manager_->GetBaseDataList<FieldUpgradeData>(Const::FieldUpgradeDataSheet);
+    EXPECT_EQ(steps.size(), 19u);
+    for (const auto& row : steps)
+        if (row->type != 4) {
+            EXPECT_EQ(row->harvested, row->level + 1) << row->type << "/" << row->level;
+        }
+    // Seven seedlings of a new game's centre line at machine level 1 pay for one portion of the
+    // first recipe; the full field at the top machine for many of the hungriest.
+    const auto recipes = manager_->GetBaseDataList<ProductData>(Const::ProductDataSheet);
+    int first = 0, hungriest = 0;
+    for (const auto& recipe : recipes) {
+        if (recipe->shopLevel <= 1) first = recipe->material1Count;
+        hungriest = std::max(hungriest, recipe->material1Count);
+    }
+    const int startRound = 7 * FieldUpgradeRows::LineYield(steps, CornFieldUpgradeType::FieldCenter, 0) *
+                           FieldUpgradeRows::MachineYield(steps, 1);
+    const int topRound = 21 * FieldUpgradeRows::LineYield(steps, CornFieldUpgradeType::FieldCenter, 2) *
+                         FieldUpgradeRows::MachineYield(steps, FieldUpgradeRows::MaxMachineLevel(steps));
+    EXPECT_GE(startRound, first);
+    EXPECT_GE(topRound, 20 * hungriest);
+}
+
+TEST_F(ShippedWorksheets, ShopLevelsClimbFromZeroHeartsToTheTopAndTheTankIsForSale) {
+    const auto levels = manager_->GetBaseDataList<ShopLevelData>(Const::ShopLevelDataSheet);
+    ASSERT_EQ(levels.size(), 19u);
+    int previous = -1;
+    for (int level = 1; level <= Const::MaxShopLevel; ++level) {
+        const auto& row = *levels[static_cast<std::size_t>(level - 1)];
+        EXPECT_EQ(row.shopLevel, level);
+        EXPECT_GT(row.heart, previous) << level;
+        EXPECT_EQ(row.customer, 10 + 2 * (level - 1)) << level;
+        previous = row.heart;
+    }
+    EXPECT_EQ(levels[0]->heart, 0);
+    EXPECT_EQ(levels[6]->heart, 220);
+    EXPECT_EQ(levels[17]->heart, 2500);
+    EXPECT_EQ(levels[18]->shopLevel, Const::SpecialShopLevel);
+
+    const auto items = manager_->GetBaseDataList<ShopData>(Const::ShopDataSheet);
+    const auto tank = std::find_if(items.begin(), items.end(), [](const auto& row) { return row->id == Const::ShopTankId; });
+    ASSERT_NE(tank, items.end());
+    EXPECT_EQ((*tank)->Category(), ItemCategory::Special);
+    EXPECT_EQ((*tank)->ConsumeType(), ShopItemType::NonConsumable);
+    EXPECT_EQ((*tank)->price, 0);
+    EXPECT_EQ((*tank)->prefabName, "tank");
+    EXPECT_TRUE((*tank)->IsHide());
+}
+
 TEST_F(ShippedWorksheets, ConversationsCoverTheTutorialsAndEveryShopLevel) {
     const auto tutorial = manager_->GetBaseDataList<BrotherScriptData>(Const::TutorialScriptDataSheet);
     std::set<int> tutorialIds;
@@ -172,6 +224,12 @@ TEST_F(ShippedWorksheets, EveryTermHasAnEnglishAndAJapaneseText) {
     }
     for (const auto& row : manager_->GetBaseDataList<RarityData>(Const::RarityDataSheet))
         terms.push_back(TermKeyWithId("Item/RarityText", row->id));
+    for (const auto& row : manager_->GetBaseDataList<ShopLevelData>(Const::ShopLevelDataSheet))
+        terms.push_back(TermKeyWithId("Item/ShopLevelText", row->id));
+    for (const auto& row : manager_->GetBaseDataList<ShopData>(Const::ShopDataSheet)) {
+        terms.push_back(TermKeyWithId("Item/MaterialName", row->id));
+        terms.push_back(TermKeyWithId("Item/MaterialText", row->id));
+    }
     for (const auto* sheet : {&Const::TutorialScriptDataSheet, &Const::ScriptDataSheet})
         for (const auto& row : manager_->GetBaseDataList<BrotherScriptData>(*sheet))
             terms.push_back("Script/BrotherScript" + std::to_string(row->scriptId));
@@ -185,7 +243,11 @@ TEST_F(ShippedWorksheets, EveryTermHasAnEnglishAndAJapaneseText) {
           "UI/RecipeChoiceLockPanelShopLevel", "UI/ManagementTankEmpty", "UI/ManagementTankQuantityUnit",
           "UI/ManagementTankTankNumber", "UI/MissionDailyTimeLimit", "UI/MarketingTastingRestTime",
           "UI/MarketingTastingTimeUp", "UI/CookingResultsBulkOrderPerfect", "UI/MissionAllDailyMissionAchieved",
-          "UI/RemainingTime", "Unit/Day", "Unit/Amount", "Unit/Hours"})
+          "UI/RemainingTime", "Unit/Day", "Unit/Amount", "Unit/Hours", "UI/FieldUpgrade", "UI/FieldUnlock",
+          "UI/FieldMax", "UI/FieldPromoteGrowth", "UI/FieldFertilizer", "UI/FieldUpgradeTitle", "UI/FieldMachine",
+          "UI/ManagementOneByOne", "UI/ManagementTankByTank", "UI/ManagementTasting", "UI/ManagementRefill",
+          "UI/TastingQuestion", "UI/TastingTitle", "UI/TankDetailTitle", "UI/ShopLevelUpTitle", "UI/VideoFailed",
+          "UI/CommonClose", "UI/RewardVideoTitle", "UI/PurchaseTitle", "UI/PurchaseBuy"})
         terms.push_back(term);
     for (const char* language : {"English", "Japanese"}) {
         engine::Localization::SetCurrentLanguage(language);

@@ -2,11 +2,8 @@
 
 #include <limits>
 
-#include "engine/core/TestRuntime.h"
 #include "engine/platform/RecordingHostServices.h"
 #include "services/NativeUtils.h"
-#include "services/QuenlorAdManager.h"
-#include "services/QuenlorAnalyticsManager.h"
 
 using namespace popshop;
 using engine::HapticEffect;
@@ -74,37 +71,4 @@ TEST_F(NativeUtilsHost, SizesTheHostCannotTellReadAsZero) {
         host_->widthPixels = size;
         EXPECT_EQ(NativeUtils::getWidth(), 0) << size;
     }
-}
-
-TEST(QuenlorAnalytics, DesignEventNamesJoinTheirParts) {
-    EXPECT_EQ(QuenlorAnalyticsManager::DesignEventName("Ad", "Click", "Coin"), "Ad:Click:Coin");
-    EXPECT_EQ(QuenlorAnalyticsManager::DesignEventName("Ad", "Click", "Coin", "x"), "Ad:Click:Coin:x");
-    EXPECT_EQ(QuenlorAnalyticsManager::EventValuesText({{"name", "Shop"}, {"extras", ""}}),
-              R"([{"name":"Shop","extras":""}])");
-}
-
-TEST(QLRewardAd, WithoutAnAdLayerOnlyTheFailureRuns) {
-    engine::TestRuntime runtime;
-    int successes = 0, failures = 0;
-    QLRewardAd::ShowRV("Fertilizer", [&] { ++successes; }, [&] { ++failures; }, false);
-    EXPECT_EQ(successes, 0);
-    EXPECT_EQ(failures, 1);
-}
-
-TEST(QuenlorAdManager, ThePageSwitchFlagRisesAfterTheInterval) {
-    engine::TestRuntime runtime;
-    auto& ads = QuenlorAdManager::Instance();
-    EXPECT_EQ(&QuenlorAdManager::Instance(), &ads);
-    ads.switchPageInter = true;
-    ads.startSwitchPageTime();
-    EXPECT_FALSE(ads.switchPageInter);
-    runtime.StepSeconds(299.f, 0.5f);
-    EXPECT_FALSE(ads.switchPageInter);
-    runtime.StepSeconds(1.5f, 0.5f);
-    EXPECT_TRUE(ads.switchPageInter);
-    std::vector<QuenlorIntersitialStatus> statuses;
-    ads.ShowInterstitial([&](QuenlorIntersitialStatus s) { statuses.push_back(s); }, ConstStringKey::QUENLOR_SDK_INTERID(),
-                         "SwitchPage");
-    EXPECT_EQ(statuses, std::vector<QuenlorIntersitialStatus>{QuenlorIntersitialStatus::FAIL});
-    EXPECT_EQ(ConstStringKey::QUENLOR_SDK_INTERID(), "popshopIV");
 }

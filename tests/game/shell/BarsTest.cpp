@@ -16,6 +16,8 @@
 #include "field/PlantLineData.h"
 #include "services/QuenlorAdManager.h"
 #include "services/QuenlorAnalyticsManager.h"
+#include "services/QuenlorUtils.h"
+#include "services/StaticOnlineParams.h"
 #include "shell/FooterButton.h"
 #include "shell/FooterManager.h"
 #include "shell/HeaderManager.h"
@@ -200,7 +202,7 @@ TEST_F(Bars, APageSwitchInterstitialIsTriedOnceAndTheTimerReArmed) {
     log.Clear();
     Show(GameScenes::Main);
     EXPECT_FALSE(log.Contains("page-switch interstitial"));
-    rt.StepSeconds(static_cast<float>(QuenlorAdManager::kDefaultSwitchPageSeconds) + 1.f);
+    rt.StepSeconds(static_cast<float>(QuenlorUtils::OnlineParametersIntByQuenlorSDK(StaticOnlineParams::SwitchPage)) + 1.f);
     EXPECT_TRUE(ads.switchPageInter);
 }
 

@@ -1,0 +1,90 @@
+#include "field/templates/FieldTemplates.h"
+
+#include <fmt/format.h>
+
+#include "core/Const.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/physics/Colliders2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "field/templates/FieldAnimations.h"
+
+namespace popshop::field {
+
+namespace {
+
+// The flavours' resource names; every one has an icon under "PopcornIcons/".
+const char* const kPopcornPrefabs[] = {
+    "package_salt",         "package_butter",     "package_caramel",       "package_chocolate",
+    "package_strawberry",   "package_cheese",     "package_curry",         "package_matcha",
+    "package_honey",        "package_soy_butter", "package_cinnamon",      "package_maple",
+    "package_milk_tea",     "package_black_pepper", "package_seaweed_salt", "package_lemon",
+    "package_cola",         "package_blueberry_yogurt", "package_rainbow_candy", "package_truffle_salt",
+    "package_cafe_latte",   "package_mango",      "package_wasabi",        "package_pumpkin"};
+
+engine::SpriteRenderer& Sprite(engine::GameObject& parent, const std::string& sprite, int order,
+                               const std::string& name = "Sprite") {
+    auto& object = engine::GameObject::Create(name, &parent.transform());
+    object.SetLayer(parent.layer());
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(sprite));
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+// A UI picture of a catalogue sprite, for icons placed under a UI parent.
+void RegisterIcon(const std::string& path, const std::string& sprite, engine::Vector2 size) {
+    engine::ObjectTemplates::Register(path, [sprite, size](engine::GameObject& root) {
+        auto& rect = root.AddComponent<engine::ui::RectTransform>();
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition({0.f, 0.f});  // the middle of whatever holds it
+        auto& image = root.AddComponent<engine::ui::Image>();
+        image.sprite = engine::SpriteLibrary::LoadOrPlaceholder(sprite);
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+    });
+}
+
+}  // namespace
+
+std::string MachineName(int level) { return fmt::format("machine_{:02}", level); }
+
+void RegisterFieldTemplates() {
+    for (int level = 1; level <= MachineCount; ++level) {
+        const std::string name = MachineName(level);
+        const std::string sprite = "Field/Machines/" + name;
+        engine::ObjectTemplates::Register("Machines/" + name, [sprite](engine::GameObject& root) {
+            Sprite(root, sprite, 12);
+            root.AddComponent<engine::Animator>().SetController(MachineController());
+        });
+        RegisterIcon("MachineIcons/" + name, sprite, {150.f, 116.f});
+    }
+    engine::ObjectTemplates::Register(HarvestCornPrefab, [](engine::GameObject& root) {
+        Sprite(root, "Field/Corn/Cob", 30);
+    });
+    engine::ObjectTemplates::Register(LooseCornPrefab, [](engine::GameObject& root) {
+        root.SetLayer(LooseCornLayer);
+        auto& body = root.AddComponent<engine::Rigidbody2D>();
+        body.SetMass(LooseCornMass);
+        auto& collider = root.AddComponent<engine::CircleCollider2D>();
+        collider.SetRadius(LooseCornRadius);
+        collider.SetSharedMaterial({0.6f, 0.15f});
+        Sprite(root, "Field/Corn/Kernel", 20);
+    });
+    engine::ObjectTemplates::Register(HarvestEffectPrefab, [](engine::GameObject& root) {
+        Sprite(root, "Field/Effect/Burst", 26);
+    });
+    engine::ObjectTemplates::Register(GrowingArrowPrefab, [](engine::GameObject& root) {
+        Sprite(root, "Field/Effect/GrowArrow", 27).transform().SetLocalPosition({0.f, 0.75f, 0.f});
+    });
+    for (const char* prefab : kPopcornPrefabs)
+        RegisterIcon(std::string("PopcornIcons/") + prefab, std::string("PopcornIcons/") + prefab, {120.f, 120.f});
+    RegisterIcon("Materials/tank", "Materials/tank", {150.f, 150.f});
+}
+
+}  // namespace popshop::field

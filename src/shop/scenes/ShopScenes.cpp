@@ -1,0 +1,117 @@
+// The level-up, the rewarded-video offer, the video-failure notice and the purchase dialog,
+// each in the shell's dialog frame.
+#include "shop/scenes/ShopScenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "shell/GameScenes.h"
+#include "shell/scenes/DialogFrame.h"
+#include "shell/scenes/ShellUi.h"
+#include "shop/GetRewardDialog.h"
+#include "shop/ShopItemPurchaseView.h"
+#include "shop/ShopLevelUp.h"
+
+namespace popshop {
+namespace {
+
+using namespace ui;
+
+const engine::Color kBrown = Hex("#5a3212");
+
+engine::ui::Button& CloseCross(const DialogFrame& frame) {
+    return MakeButton(*frame.window, "CloseButton", "UI/Common/Icon_Close", "", {TopRight, {-6.f, -6.f}, {72.f, 72.f}});
+}
+
+}  // namespace
+
+void BuildStoreLevelScene(engine::Scene& scene) {
+    DialogFrame frame = MakeDialogFrame(scene, "UI/ShopLevelUpTitle", {580.f, 600.f}, 160);
+    auto& w = *frame.window;
+    auto& dialog = w.gameObject().AddComponent<ShopLevelUp>();
+    dialog.backgroundAnimator = frame.backdrop;
+    auto& heart = Picture(w, "Heart", "UI/Common/Icon_Heart", {Center, {0.f, 80.f}, {220.f, 200.f}});
+    heart.raycastTarget = false;
+    dialog.shopLevelText = &Label(heart.transform(), "Level", "", {Center, {0.f, 6.f}, {180.f, 110.f}}, 84,
+                                  engine::Color::white());
+    auto& summary = MakeRect(w, "Summary", {Center, {0.f, -80.f}, {520.f, 80.f}});
+    dialog.achievementText = &Label(summary, "Achievement", "", {Center, {0.f, 0.f}, {520.f, 80.f}}, 34, kBrown);
+    dialog.summaryObject = &summary.gameObject();
+    dialog.closeButton =
+        &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 36.f}, {240.f, 96.f}});
+}
+
+// The offer as the corn field shows it: the fertiliser picture, the video badge, the message.
+void BuildWatchMovieCoinScene(engine::Scene& scene) {
+    DialogFrame frame = MakeDialogFrame(scene, "UI/RewardVideoTitle", {600.f, 620.f}, 150);
+    auto& w = *frame.window;
+    auto& dialog = w.gameObject().AddComponent<GetRewardDialog>();
+    dialog.backgroundAnimator = frame.backdrop;
+    auto& normal = MakeRect(w, "NormalWindow", {Center, {0.f, 0.f}, {600.f, 620.f}});
+    dialog.normalWindow = &normal.gameObject();
+    auto& fertilizer = Picture(normal, "Fertilizer", "Field/Buttons/Fertilizer", {Center, {0.f, 90.f}, {170.f, 170.f}});
+    fertilizer.raycastTarget = false;
+    dialog.fertilizerObject = &fertilizer.gameObject();
+    auto& coin = Picture(normal, "Coin", "UI/Common/Icon_Coin", {Center, {0.f, 90.f}, {150.f, 150.f}});
+    coin.raycastTarget = false;
+    dialog.coinObject = &coin.gameObject();
+    auto& movie = Picture(normal, "Movie", "Shop/Icons/Movie", {Center, {110.f, 150.f}, {90.f, 70.f}});
+    movie.raycastTarget = false;
+    dialog.movieObject = &movie.gameObject();
+    dialog.messageText = &Label(normal, "Message", "", {Center, {0.f, -70.f}, {520.f, 120.f}}, 32, kBrown);
+    dialog.okButton =
+        &TermButton(w, "OkButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 36.f}, {260.f, 96.f}});
+    dialog.closeButton = &CloseCross(frame);
+}
+
+void BuildWatchMovieFailureScene(engine::Scene& scene) {
+    DialogFrame frame = MakeDialogFrame(scene, "UI/RewardVideoTitle", {560.f, 440.f}, 170);
+    auto& w = *frame.window;
+    auto& dialog = w.gameObject().AddComponent<VideoFailToLoadDialog>();
+    dialog.backgroundAnimator = frame.backdrop;
+    TermLabel(w, "Message", "UI/VideoFailed", {Center, {0.f, 20.f}, {500.f, 120.f}}, 34, kBrown);
+    dialog.closeButton =
+        &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonClose", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
+}
+
+void BuildPurchaseScene(engine::Scene& scene) {
+    DialogFrame frame = MakeDialogFrame(scene, "UI/PurchaseTitle", {620.f, 760.f}, 150);
+    auto& w = *frame.window;
+    auto& dialog = w.gameObject().AddComponent<ShopItemPurchaseView>();
+    dialog.backgroundAnimator = frame.backdrop;
+    dialog.closeButton = &CloseCross(frame);
+    dialog.iconTarget = &MakeRect(w, "Icon", {Top, {0.f, -130.f}, {170.f, 170.f}}).transform();
+    dialog.name = &Label(w, "Name", "", {Top, {0.f, -312.f}, {560.f, 56.f}}, 40, kBrown);
+    auto& pricePlate = MakeRect(w, "Price", {Top, {0.f, -372.f}, {300.f, 54.f}});
+    Picture(pricePlate, "Coin", "UI/Common/Icon_Coin", {{0.f, 0.5f}, {40.f, 0.f}, {46.f, 46.f}}).raycastTarget = false;
+    dialog.price = &Label(pricePlate, "Value", "", {Center, {24.f, 0.f}, {200.f, 54.f}}, 36, Hex("#b5651d"));
+    auto& explanation = MakeRect(w, "Explanation", {Top, {0.f, -440.f}, {540.f, 110.f}});
+    dialog.text = &Label(explanation, "Text", "", {Center, {0.f, 0.f}, {540.f, 110.f}}, 28, kBrown);
+    dialog.explanationObject = &explanation.gameObject();
+    auto& stock = MakeRect(w, "Stock", {Top, {0.f, -440.f}, {540.f, 50.f}});
+    dialog.stockCount = &Label(stock, "Text", "", {Center, {0.f, 0.f}, {540.f, 50.f}}, 28, kBrown);
+    dialog.stockCountObject = &stock.gameObject();
+    auto& quantity = MakeRect(w, "Quantity", {Top, {0.f, -500.f}, {400.f, 70.f}});
+    dialog.subCountButton =
+        &MakeButton(quantity, "SubButton", "UI/Common/Button_Orange", "-", {{0.f, 0.5f}, {0.f, 0.f}, {80.f, 70.f}}, 40);
+    dialog.purchaseCount = &Label(quantity, "Count", "1", {Center, {0.f, 0.f}, {200.f, 70.f}}, 38, kBrown);
+    dialog.addCountButton =
+        &MakeButton(quantity, "AddButton", "UI/Common/Button_Orange", "+", {{1.f, 0.5f}, {0.f, 0.f}, {80.f, 70.f}}, 40);
+    dialog.quantitySelectObject = &quantity.gameObject();
+    auto& total = MakeRect(w, "Total", {Bottom, {0.f, 138.f}, {300.f, 54.f}});
+    Picture(total, "Coin", "UI/Common/Icon_Coin", {{0.f, 0.5f}, {40.f, 0.f}, {46.f, 46.f}}).raycastTarget = false;
+    dialog.totalPrice = &Label(total, "Value", "", {Center, {24.f, 0.f}, {200.f, 54.f}}, 36, kBrown);
+    dialog.purchaseOnButton =
+        &TermButton(w, "PurchaseButton", "UI/Common/Button_Green", "UI/PurchaseBuy", {Bottom, {0.f, 30.f}, {260.f, 96.f}});
+    auto& off = Picture(w, "PurchaseOff", "UI/Common/Button_Gray", {Bottom, {0.f, 30.f}, {260.f, 96.f}});
+    TermLabel(off.transform(), "Label", "UI/PurchaseBuy", {Center, {0.f, 4.f}, {260.f, 96.f}}, 34, engine::Color::white());
+    dialog.purchaseOffButton = &off.gameObject();
+}
+
+void RegisterShopScenes() {
+    using engine::SceneManager;
+    SceneManager::RegisterScene(ToString(GameScenes::StoreLevel), BuildStoreLevelScene);
+    SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoin), BuildWatchMovieCoinScene);
+    SceneManager::RegisterScene(ToString(GameScenes::WatchMovieFailure), BuildWatchMovieFailureScene);
+    SceneManager::RegisterScene(ToString(GameScenes::Purchase), BuildPurchaseScene);
+}
+
+}  // namespace popshop
