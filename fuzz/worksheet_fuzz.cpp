@@ -13,6 +13,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "shell/BrotherScriptData.h"
 #include "shop/ShopData.h"
+#include "shop/ShopLevelData.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void Read(std::string_view text) {
 // One reader per row class of a worksheet the game ships.
 constexpr void (*kReaders[])(std::string_view) = {
     Read<popshop::ProductData>, Read<popshop::RarityData>,   Read<popshop::FieldUpgradeData>,
-    Read<popshop::BrotherScriptData>, Read<popshop::ShopData>,
+    Read<popshop::BrotherScriptData>, Read<popshop::ShopData>,   Read<popshop::ShopLevelData>,
 };
 
 }  // namespace
