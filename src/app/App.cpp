@@ -32,7 +32,6 @@ namespace popshop {
 
 namespace {
 constexpr float kFixedFrameStep = 1.f / 60.f;
-constexpr const char* kFirstScene = "Title";
 constexpr int kScreenWidth = 540, kScreenHeight = 960;  // portrait
 
 // A POSIX zone of a fixed offset: "<+0900>-09:00" is nine hours ahead of UTC.
@@ -129,9 +128,10 @@ void App::StartGame() {
         RandomExtensions::Seed(*options_.seed);
     }
     RegisterGame();
+    if (start_.registerMore) start_.registerMore();
     if (options_.push) DesktopAdBridge::SetLaunchPush(DesktopAdBridge::PushMessageFor(*options_.push));
     engine::StartupHooks::RunAll();  // once per launch, before the first scene loads
-    if (engine::SceneManager::IsSceneRegistered(kFirstScene)) engine::SceneManager::LoadScene(kFirstScene);
+    if (engine::SceneManager::IsSceneRegistered(start_.firstScene)) engine::SceneManager::LoadScene(start_.firstScene);
 }
 
 long App::CaptureFrame() const { return options_.atFrame.value_or(1); }

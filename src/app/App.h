@@ -5,8 +5,10 @@
 // then stops cleanly. Without a display it says so and stops instead of running unseen.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "CommandLine.h"
 #include "replay/InputScript.h"
@@ -17,9 +19,16 @@ class SdlRenderBackend;
 
 namespace popshop {
 
+// What the run starts with: the game's registrations are always made; a harness adds its own
+// scenes and names another first scene.
+struct AppStart {
+    std::function<void()> registerMore;
+    std::string firstScene = "Title";
+};
+
 class App {
 public:
-    explicit App(AppOptions options) : options_(std::move(options)) {}
+    explicit App(AppOptions options, AppStart start = {}) : options_(std::move(options)), start_(std::move(start)) {}
     // The process exit code: 0 after a clean stop, 1 when the platform or the renderer could not
     // start (no window without --headless included), the preferences could not be saved, or a
     // screenshot was not written; 2 for a --script that cannot be read or has a bad line, or a
@@ -39,6 +48,7 @@ private:
     void StartGame();
     long CaptureFrame() const;
     AppOptions options_;
+    AppStart start_;
 };
 
 }  // namespace popshop

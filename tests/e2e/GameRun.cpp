@@ -39,7 +39,7 @@ std::optional<std::string> ReadText(const fs::path& path) {
 
 }  // namespace
 
-GameRun::GameRun() {
+GameRun::GameRun(std::string program) : program_(std::move(program)) {
     static std::atomic<int> counter{0};
     workDir_ = fs::path(::testing::TempDir()) /
                ("popshop_e2e_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
@@ -83,6 +83,11 @@ GameRun& GameRun::ExpectErrors() {
     return *this;
 }
 
+GameRun& GameRun::TimeLimit(int seconds) {
+    timeLimit_ = seconds;
+    return *this;
+}
+
 fs::path GameRun::ShotPath(const std::string& name) const { return workDir_ / (name + ".png"); }
 
 LaunchResult GameRun::Launch() {
@@ -93,8 +98,8 @@ LaunchResult GameRun::Launch() {
         script += "frame " + std::to_string(frame) + " screenshot " + ShotPath(name).string() + "\n";
         lastShot = std::max(lastShot, frame);
     }
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " +
-                          Quote(std::string(POPSHOP_BINARY_DIR) + "/popshop") + " --headless --data-dir " +
+    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout " + std::to_string(timeLimit_) + " " +
+                          Quote(std::string(POPSHOP_BINARY_DIR) + "/" + program_) + " --headless --data-dir " +
                           Quote(dataDir_.string()) + " --frames " + std::to_string(frames_.value_or(lastShot));
     if (!script.empty()) {
         const fs::path scriptFile = workDir_ / "script.txt";

@@ -33,7 +33,8 @@ struct LaunchResult {
 
 class GameRun {
 public:
-    GameRun();
+    // `program` is the executable beside popshop that the launches run (popshop_harness, say).
+    explicit GameRun(std::string program = "popshop");
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -50,7 +51,10 @@ public:
     // This launch may print "[error]" lines (the test checks them in the output); otherwise any
     // error the game logs fails the test.
     GameRun& ExpectErrors();
-    // Runs popshop --headless --data-dir DIR [--script FILE] --frames N and waits (60 s at most).
+    // The longest a launch may take before it is stopped; 60 s unless set (kept for later launches).
+    GameRun& TimeLimit(int seconds);
+    // Runs the program --headless --data-dir DIR [--script FILE] --frames N and waits (up to the
+    // time limit).
     LaunchResult Launch();
 
     // --- what the runs left ---
@@ -75,6 +79,7 @@ public:
 private:
     std::filesystem::path ShotPath(const std::string& name) const;
 
+    std::string program_;
     std::filesystem::path workDir_;  // scripts and screenshots
     std::filesystem::path dataDir_;  // the game's data folder, inside workDir_
     std::string script_;
@@ -82,6 +87,7 @@ private:
     std::optional<long> frames_;
     std::vector<std::string> args_;
     bool expectErrors_ = false;
+    int timeLimit_ = 60;
 };
 
 // Colours of a screenshot compared with some give for blending and scaling.

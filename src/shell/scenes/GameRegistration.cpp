@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
 #include "field/scenes/FieldScenes.h"
+#include "kitchen/scenes/CookingScene.h"
+#include "market/templates/PopcornPackageTemplates.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
 #include "services/QuenlorManager.h"
@@ -40,6 +42,8 @@ void RegisterGame() {
     RegisterShopScenes();
     RegisterFieldScenes();
 
+    RegisterKitchen();
+    RegisterPopcornPackageTemplates();
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);

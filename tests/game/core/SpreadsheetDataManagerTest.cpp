@@ -16,6 +16,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "field/FieldUpgradeData.h"
 #include "field/ProductData.h"
+#include "kitchen/PanData.h"
 #include "shell/BrotherScriptData.h"
 #include "shop/ShopData.h"
 #include "shop/ShopLevelData.h"
@@ -229,6 +230,10 @@ TEST_F(ShippedWorksheets, EveryTermHasAnEnglishAndAJapaneseText) {
     for (const auto& row : manager_->GetBaseDataList<ShopData>(Const::ShopDataSheet)) {
         terms.push_back(TermKeyWithId("Item/MaterialName", row->id));
         terms.push_back(TermKeyWithId("Item/MaterialText", row->id));
+    }
+    for (const auto& row : manager_->GetBaseDataList<PanData>(Const::PanDataSheet)) {
+        terms.push_back(TermKeyWithId("Item/PanName", row->id));
+        terms.push_back(TermKeyWithId("Item/PanText", row->id));
     }
     for (const auto* sheet : {&Const::TutorialScriptDataSheet, &Const::ScriptDataSheet})
         for (const auto& row : manager_->GetBaseDataList<BrotherScriptData>(*sheet))

@@ -100,9 +100,11 @@ TEST(FieldUpgradeData, LineTypesMapToUpgradeTypes) {
 }
 
 TEST(ProductData, TemplatesLoadFromTheirFolders) {
-    const auto& salt = engine::ObjectTemplates::Register("PopcornIcons/package_salt", [](engine::GameObject&) {});
+    // A flavour of its own: the game's templates, registered by other tests, stay out of the way.
+    const auto& icon = engine::ObjectTemplates::Register("PopcornIcons/package_probe", [](engine::GameObject&) {});
     ProductData row = Row();
-    EXPECT_EQ(row.GetIconPrefab(), &salt);
+    row.prefabName = "package_probe";
+    EXPECT_EQ(row.GetIconPrefab(), &icon);
     EXPECT_EQ(row.GetMarketPrefab(), nullptr);  // no such template
-    engine::ObjectTemplates::Unregister("PopcornIcons/package_salt");
+    engine::ObjectTemplates::Unregister("PopcornIcons/package_probe");
 }
