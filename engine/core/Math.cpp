@@ -1,6 +1,10 @@
 // Quaternion and matrix maths behind Math.h.
 #include "engine/core/Math.h"
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace engine {
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
@@ -139,14 +143,29 @@ Matrix4x4 Matrix4x4::TRS(Vector3 p, Quaternion q, Vector3 s) {
     return r;
 }
 
+// Column by column (the storage order), four rows at once where the processor allows; the
+// sums are taken in the same order either way, 0 + a(row, 0)·b(0, col) + ... + a(row, 3)·b(3, col).
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 r;
+#if defined(__SSE2__)
+    const __m128 a0 = _mm_loadu_ps(a.m[0]), a1 = _mm_loadu_ps(a.m[1]), a2 = _mm_loadu_ps(a.m[2]),
+                 a3 = _mm_loadu_ps(a.m[3]);
+    for (int col = 0; col < 4; ++col) {
+        const float* bc = b.m[col];
+        __m128 sum = _mm_add_ps(_mm_setzero_ps(), _mm_mul_ps(a0, _mm_set1_ps(bc[0])));
+        sum = _mm_add_ps(sum, _mm_mul_ps(a1, _mm_set1_ps(bc[1])));
+        sum = _mm_add_ps(sum, _mm_mul_ps(a2, _mm_set1_ps(bc[2])));
+        sum = _mm_add_ps(sum, _mm_mul_ps(a3, _mm_set1_ps(bc[3])));
+        _mm_storeu_ps(r.m[col], sum);
+    }
+#else
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             float sum = 0.f;
             for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, col);
             r(row, col) = sum;
         }
+#endif
     return r;
 }
 

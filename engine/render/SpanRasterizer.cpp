@@ -77,36 +77,78 @@ struct Source {
 };
 
 #if defined(__SSE2__)
-// Weights for the vector mix, looked up rather than built per sample: kSplat[w] is w in all
-// eight lanes, kAcross[f] is 256 − f in the left texel's lanes and f in the right one's.
+// Weights for the vector mix, looked up rather than built per sample: splat[w] is w in all
+// eight lanes, across[f] is 256 − f in the left texel's lanes and f in the right one's. Made
+// while compiling, so a lookup needs no check that the table is ready.
 struct BilinearWeights {
-    __m128i splat[257], across[256];
-    BilinearWeights() {
-        for (int w = 0; w <= 256; ++w) splat[w] = _mm_set1_epi16(static_cast<short>(w));
-        for (int f = 0; f < 256; ++f) across[f] = _mm_unpacklo_epi64(splat[256 - f], splat[f]);
-    }
+    alignas(16) std::int16_t splat[257][8];
+    alignas(16) std::int16_t across[256][8];
 };
-const BilinearWeights& Weights() {
-    static const BilinearWeights weights;
-    return weights;
+constexpr BilinearWeights MakeWeights() {
+    BilinearWeights w{};
+    for (int v = 0; v <= 256; ++v)
+        for (int lane = 0; lane < 8; ++lane) w.splat[v][lane] = static_cast<std::int16_t>(v);
+    for (int f = 0; f < 256; ++f)
+        for (int lane = 0; lane < 8; ++lane) w.across[f][lane] = static_cast<std::int16_t>(lane < 4 ? 256 - f : f);
+    return w;
+}
+constexpr BilinearWeights kWeights = MakeWeights();
+
+inline __m128i Splat(std::uint32_t w) { return _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.splat[w])); }
+inline __m128i Across(std::uint32_t f) { return _mm_load_si128(reinterpret_cast<const __m128i*>(kWeights.across[f])); }
+
+// The column of texels x0, x0 + 1 mixed down by fy, widened, then scaled across by fx: the
+// halves of the result summed and shifted give the pixel (Bilinear's arithmetic, left open so
+// two pixels can share the sum and the pack).
+inline __m128i BilinearAcross(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t fx,
+                              std::uint32_t fy) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, Splat(256 - fy)), _mm_mullo_epi16(lower, Splat(fy)));
+    return _mm_mullo_epi16(_mm_srli_epi16(column, 8), Across(fx));
+}
+
+// BilinearAcross's halves summed into the pixel.
+inline std::uint32_t AcrossToPixel(__m128i mixed) {
+    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
 }
 #endif
 
 // The bilinear mix of the texels at top[0], top[1], bottom[0], bottom[1]: down first, then across.
 inline std::uint32_t Bilinear(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t fx, std::uint32_t fy) {
 #if defined(__SSE2__)
-    const BilinearWeights& w = Weights();
-    const __m128i zero = _mm_setzero_si128();
-    __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
-    __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
-    __m128i column = _mm_add_epi16(_mm_mullo_epi16(upper, w.splat[256 - fy]), _mm_mullo_epi16(lower, w.splat[fy]));
-    __m128i mixed = _mm_mullo_epi16(_mm_srli_epi16(column, 8), w.across[fx]);
-    mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+    return AcrossToPixel(BilinearAcross(top, bottom, fx, fy));
 #else
     return Lerp(Lerp(top[0], bottom[0], fy), Lerp(top[1], bottom[1], fy), fx);
 #endif
 }
+
+#if defined(__SSE2__)
+// Bilinear samples of a span known to stay inside the texture and of one tint, two at a time.
+void SampleBilinearInside(std::uint32_t* out, int count, Span& s, const Source& src) {
+    const std::size_t stride = static_cast<std::size_t>(src.width);
+    auto next = [&]() {
+        std::int32_t us = s.u - 32768, vs = s.v - 32768;  // from texel centres
+        std::uint32_t fx = (static_cast<std::uint32_t>(us) >> 8) & 0xFF;
+        std::uint32_t fy = (static_cast<std::uint32_t>(vs) >> 8) & 0xFF;
+        const std::uint32_t* top = src.pixels + static_cast<std::size_t>(vs >> 16) * stride + (us >> 16);
+        s.u = Step(s.u, s.du), s.v = Step(s.v, s.dv);
+        return BilinearAcross(top, top + stride, fx, fy);
+    };
+    int i = 0;
+    for (; i + 2 <= count; i += 2) {
+        std::uint32_t* at = out + i;
+        __m128i first = next();
+        __m128i second = next();
+        __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+        sum = _mm_srli_epi16(sum, 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(sum, sum));
+    }
+    if (i < count) out[i] = AcrossToPixel(next());
+}
+#endif
 
 template <Sampling S, class Address, bool Shaded>
 void Sample(std::uint32_t* out, int count, Span& s, const Source& src) {
@@ -144,6 +186,9 @@ using SampleFn = void (*)(std::uint32_t*, int, Span&, const Source&);
 
 template <Sampling S, bool Shaded>
 SampleFn PickSample(bool inside, bool repeat) {
+#if defined(__SSE2__)
+    if (S == Sampling::Bilinear && !Shaded && inside) return &SampleBilinearInside;
+#endif
     if (inside) return &Sample<S, Inside, Shaded>;
     return repeat ? &Sample<S, Wrap, Shaded> : &Sample<S, Clamp, Shaded>;
 }

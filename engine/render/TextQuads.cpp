@@ -96,9 +96,16 @@ void TextQuads::Draw(DrawList& list, Vector2 origin, Vector2 right, Vector2 down
     for (const PageRun& run : runs_) {
         std::span<Vertex> drawn =
             list.AddQuads(run.page, {vertices_.data() + 4 * run.firstQuad, 4 * run.quadCount}, blend);
-        for (Vertex& v : drawn) {
-            v.position = upright ? origin + v.position : origin + right * v.position.x + down * v.position.y;
-            if (!untinted) v.color = Modulate(v.color, t);
+        if (upright) {
+            for (Vertex& v : drawn) v.position = origin + v.position;
+        } else {
+            for (Vertex& v : drawn) v.position = origin + right * v.position.x + down * v.position.y;
+        }
+        if (untinted) continue;
+        // The four corners of a glyph share its colour, so it is tinted once a glyph.
+        for (std::size_t q = 0; q < drawn.size(); q += 4) {
+            const Rgba8 c = Modulate(drawn[q].color, t);
+            drawn[q].color = drawn[q + 1].color = drawn[q + 2].color = drawn[q + 3].color = c;
         }
     }
 }

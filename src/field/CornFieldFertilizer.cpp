@@ -1,6 +1,9 @@
 // The corn field's fertiliser fever, its rest timer and the promote-growth button.
 #include "field/CornField.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/BehaviourExtensions.h"
 #include "core/GameClock.h"
 #include "core/GameDataManager.h"
@@ -90,7 +93,11 @@ void CornField::SetSideControlsShown(bool shown) {
 void CornField::PushFertilizerRest() {
     const auto next = engine::DateTime::SpecifyKind(engine::DateTime::FromBinary(GameDataManager::GameData().fertilizerTime),
                                                     engine::DateTimeKind::Utc);
-    resetFertilizerTimer_.OnNext(static_cast<int>((next - GameClock::UtcNow()).TotalSeconds()));
+    // A never-used offer (time 0) lies some 64 billion seconds back: held to what an int takes.
+    const double seconds = std::clamp((next - GameClock::UtcNow()).TotalSeconds(),
+                                      static_cast<double>(std::numeric_limits<int>::min()),
+                                      static_cast<double>(std::numeric_limits<int>::max()));
+    resetFertilizerTimer_.OnNext(static_cast<int>(seconds));
 }
 
 void CornField::OnApplicationPause(bool paused) {

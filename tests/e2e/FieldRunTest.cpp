@@ -1,16 +1,20 @@
 // Whole-game runs of the corn field and the storage tanks, headless with scripted taps: a fresh
 // save's field tutorial harvested by a finger swipe (repeated with one clock and seed, it leaves
 // the same record), a line unlocked with saved coins, and the tank screen's purchase, swap,
-// refill switch and tasting. Points are screenshot pixels of the 540 x 960 frame.
+// refill switch and tasting; and the fertiliser offer played through the desktop's rewarded-video
+// panel, watched to the end (a fever, then the rest timer) or closed early (the failure notice).
+// Points are screenshot pixels of the 540 x 960 frame.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "GameRun.h"
 #include "core/GameDataManager.h"
 #include "core/GameDataXml.h"
+#include "engine/base/DateTime.h"
 #include "tests/game/TestZone.h"
 
 namespace popshop::e2e {
@@ -153,6 +157,88 @@ TEST(TankRun, BuyingSlotTwoSwappingSwitchingTheRefillAndTasting) {
     EXPECT_TRUE(saved.StorageTanks[1].IsEmpty());  // tasted
     EXPECT_EQ(saved.TastingCount, 4);
     EXPECT_EQ(saved.RefillMode, ProductRefillMode::TankByTank);
+}
+
+// The fertiliser offer opened on the field of a save past its tutorials, online, so that the
+// desktop's rewarded video is loaded by then; `after` is the script from the offer's OK on.
+constexpr double kOfferOk = 5.5;  // the video panel opens here and counts down 5 s
+void PlayFertiliserOffer(GameRun& game, const std::string& after) {
+    WriteSave(game, [](GameData& data) { data.adCount = 3; });
+    game.WriteFile("settings.json", kOnlineAdSettings);
+    std::vector<std::string> args = kClockAndSeed;
+    args.insert(args.end(), {"--settings", (game.dataDir() / "settings.json").string()});
+    game.Script(Tap(2.3, 270, 480) + Tap(3.5, 138, 900)  // the field
+                + Tap(4.5, 60, 631)                      // the fertiliser button
+                + Tap(kOfferOk, 270, 643)                // the offer's OK
+                + after)
+        .Screenshot(Frame(4.3), "field")
+        .Screenshot(Frame(5.3), "offer")
+        .Screenshot(Frame(kOfferOk + 1.0), "ad")
+        .Args(args);
+}
+
+bool JournalHas(const GameRun& game, const std::string& call) {
+    std::ifstream in(game.dataDir() / "analytics.jsonl");
+    for (std::string text; std::getline(in, text);)
+        if (nlohmann::json::parse(text).value("call", "") == call) return true;
+    return false;
+}
+
+TEST(FertiliserRun, AVideoWatchedToTheEndStartsAFeverThatGivesWayToTheRestTimer) {
+    GameRun game;
+    constexpr double kClose = kOfferOk + 5.5;  // the panel's close, its countdown over
+    PlayFertiliserOffer(game, Tap(kClose, 491, 49));
+    game.Screenshot(Frame(kClose + 2.0), "fever").Screenshot(Frame(kClose + 18.0), "back").Frames(Frame(kClose + 18.1));
+    LaunchResult result = game.Launch();
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    // The video panel covers the whole screen, darkening the header around its blue card.
+    EXPECT_TRUE(NearColor(game.Pixel("ad", 270, 700), {50, 101, 175, 255}, 30));
+    EXPECT_LT(game.Pixel("ad", 270, 40).r, 20);
+    // The fever: header and side buttons gone (sky and grass where they were), the soil's glow,
+    // the brothers in pink and blue.
+    EXPECT_TRUE(NearColor(game.Pixel("fever", 270, 40), {156, 216, 255, 255}, 30));
+    EXPECT_TRUE(NearColor(game.Pixel("fever", 480, 631), game.Pixel("fever", 270, 700), 30));
+    EXPECT_TRUE(NearColor(game.Pixel("fever", 270, 540), {208, 228, 130, 255}, 20));
+    EXPECT_TRUE(NearColor(game.Pixel("fever", 133, 505), {245, 160, 179, 255}, 30));
+    EXPECT_TRUE(NearColor(game.Pixel("fever", 407, 370), {131, 176, 210, 255}, 30));
+    // Back afterwards: the header and the upgrade button as before the fever, no glow, and the
+    // fertiliser button resting (its white clock face where the offer's green sack was).
+    for (auto [x, y] : {std::pair{270, 40}, std::pair{480, 631}, std::pair{270, 540}})
+        EXPECT_TRUE(NearColor(game.Pixel("back", x, y), game.Pixel("field", x, y))) << x << " " << y;
+    EXPECT_TRUE(NearColor(game.Pixel("field", 60, 631), {124, 207, 82, 255}, 30));
+    EXPECT_TRUE(NearColor(game.Pixel("back", 60, 631), {255, 255, 255, 255}));
+
+    const GameData saved = SavedRecord(game);
+    EXPECT_EQ(saved.adCount, 4);  // counted once
+    EXPECT_EQ(saved.TotalUseFertiliser, 1);
+    // The next offer: the fever's start (the close, on the run's clock) plus 15 s and 5 min of rest.
+    const engine::DateTime next = engine::DateTime::FromBinary(saved.fertilizerTime);
+    const double after = (next - engine::DateTime(2027, 1, 5, 3, 0, 0, 0, engine::DateTimeKind::Utc)).TotalSeconds();
+    EXPECT_NEAR(after, kClose + 315.0, 1.5);
+    EXPECT_TRUE(JournalHas(game, "showReward"));
+}
+
+TEST(FertiliserRun, AVideoClosedBeforeItsCountdownEndsShowsTheFailureNoticeAndCountsNothing) {
+    GameRun game;
+    PlayFertiliserOffer(game, At(kOfferOk + 1.5, "key Escape")  // the back key closes the video early
+                                  + Tap(kOfferOk + 3.0, 270, 582));  // the failure notice's close
+    const GameData before = SavedRecord(game);
+    game.Screenshot(Frame(kOfferOk + 2.3), "failure").Screenshot(Frame(kOfferOk + 4.0), "closed").Frames(Frame(kOfferOk + 4.1));
+    LaunchResult result = game.Launch();
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    // The failure notice's cream window over the darkened field; once closed, the field as before,
+    // the offer still open.
+    EXPECT_TRUE(NearColor(game.Pixel("failure", 150, 520), {255, 246, 224, 255}, 20));
+    for (auto [x, y] : {std::pair{270, 40}, std::pair{480, 631}, std::pair{60, 631}, std::pair{270, 540}})
+        EXPECT_TRUE(NearColor(game.Pixel("closed", x, y), game.Pixel("field", x, y))) << x << " " << y;
+
+    const GameData saved = SavedRecord(game);
+    EXPECT_EQ(saved.adCount, 3);
+    EXPECT_EQ(saved.TotalUseFertiliser, 0);
+    EXPECT_EQ(saved.fertilizerTime, before.fertilizerTime);  // no fever, no rest
+    EXPECT_TRUE(JournalHas(game, "showReward"));
 }
 
 }  // namespace

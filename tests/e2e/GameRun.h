@@ -90,6 +90,11 @@ private:
     int timeLimit_ = 60;
 };
 
+// Settings for runs that show the desktop's ads: online, the clock check's time servers on this
+// machine (nothing leaves it). Write them into the data folder and pass them with --settings.
+inline constexpr const char* kOnlineAdSettings =
+    R"({"host": {"network": "online"}, "ntp": {"primaryHost": "127.0.0.1", "fallbackHost": "127.0.0.1"}})";
+
 // Colours of a screenshot compared with some give for blending and scaling.
 bool NearColor(engine::render::Rgba8 a, engine::render::Rgba8 b, int tolerance = 8);
 

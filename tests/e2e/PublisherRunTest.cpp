@@ -17,9 +17,6 @@
 namespace popshop::e2e {
 namespace {
 
-constexpr const char* kSettings =
-    R"({"host": {"network": "online"}, "ntp": {"primaryHost": "127.0.0.1", "fallbackHost": "127.0.0.1"}})";
-
 int SavedCoins(const GameRun& game) {
     auto text = game.StoreValue(TobrinStorageFilename::Main_Data, "GameData");
     if (!text || !text->is_string()) {
@@ -57,7 +54,7 @@ bool InOrder(const std::vector<std::string>& journal, const std::vector<std::str
 
 TEST(PublisherRun, AnInterstitialAfterTheRemoteIntervalPaysTheFootersCoins) {
     GameRun game;
-    game.WriteFile("settings.json", kSettings);
+    game.WriteFile("settings.json", kOnlineAdSettings);
     game.WriteFile("remote_params.json", R"({"SwitchPage":"30"})");
     const std::vector<std::string> settings = {"--settings", (game.dataDir() / "settings.json").string()};
     // The first launch receives the remote parameters; they apply from the next one on.

@@ -3,6 +3,9 @@
 // fever's short replanting, the offer's failure notice, and the promote-growth tap.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/base/TimeSpan.h"
 #include "field/CornField.h"
 #include "shell/SoundManager.h"
@@ -107,6 +110,19 @@ TEST_F(FertilizerTest, BackFromTheBackgroundTenMinutesAfterAFeverTheOfferIsOpenA
     rt.StepFrame();
     EXPECT_TRUE(OfferShown());
     EXPECT_EQ(RestText(), "00:00");
+}
+
+TEST_F(FertilizerTest, ANeverUsedOfferOrOneFarAheadShowsAsOpenOrResting) {
+    // Both lie further off than an int of seconds reaches.
+    for (const auto& [time, open] : {std::pair{std::int64_t{0}, true},
+                                     std::pair{(UtcNow() + TimeSpan::FromDays(365 * 200)).ToBinary(), false}}) {
+        Data().fertilizerTime = time;
+        Open(GameScenes::CornField);
+        EXPECT_EQ(OfferShown(), open) << time;
+        if (open) {
+            EXPECT_EQ(RestText(), "00:00");
+        }
+    }
 }
 
 TEST_F(FertilizerTest, AFeverLeftFiveSecondsInIsNotResumedAndTheOfferRestsOnReturn) {

@@ -13,7 +13,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/ui/Image.h"
+#include "engine/audio/AudioListener.h"
+#include "services/QuenlorAdManager.h"
 #include "services/QuenlorAdverManager.h"
+#include "services/QuenlorAnalyticsManager.h"
 #include "services/bridge/DesktopAdBridge.h"
 #include "services/bridge/DesktopAdPanel.h"
 #include "shell/BackButtonManager.h"
@@ -143,6 +146,29 @@ TEST_F(DesktopAds, ThePanelTakesTheBackKeyAsItsClose) {
     input.KeyDown(engine::KeyCode::Escape);
     runtime->StepFrame();
     EXPECT_EQ(exitDialogs, 1) << "with the ad gone the back key is the game's again";
+}
+
+TEST_F(DesktopAds, ARewardedVideoOnThePanelPausesTheAudioCountsDownUnscaledAndPaysOnce) {
+    host->networkReachable = true;
+    QuenlorAnalyticsManager::Instance().Init();
+    QuenlorAdManager::Instance().Init();
+    Run(5.5f);  // the video loads 4 s in and answers a second later
+    int paid = 0, failed = 0;
+    engine::Time::SetTimeScale(0.f);  // a paused game still counts the ad down
+    QLRewardAd::ShowRV("Fertilizer", [&] { ++paid; }, [&] { ++failed; }, false);
+    runtime->StepFrame();
+    DesktopAdPanel* panel = DesktopAdPanel::Current();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->rewarded());
+    EXPECT_TRUE(engine::AudioListener::pause());
+    Run(5.1f);
+    EXPECT_FLOAT_EQ(panel->remainingSeconds(), 0.f);
+    panel->Close();
+    runtime->StepFrame();
+    EXPECT_FALSE(engine::AudioListener::pause());
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(failed, 0);
+    engine::Time::SetTimeScale(1.f);
 }
 
 TEST_F(DesktopAds, ThePanelSwallowsTapsMeantForTheScreenBelow) {
