@@ -1,5 +1,5 @@
-// Error lines the game writes on purpose in every run, which therefore fail no test: the
-// publisher kit marks the end of its start-up with an error-level line.
+// Error lines the publisher kit writes on purpose, which therefore fail no test: the end of its
+// start-up (every run) and the opening of its 24-hour window (the first ad of an installation).
 #pragma once
 
 #include <string_view>
@@ -7,7 +7,8 @@
 namespace popshop::testing {
 
 inline bool IsErrorByDesign(std::string_view message) {
-    constexpr std::string_view kByDesign[] = {"[QuenlorSDKAdapter.cpp_Init]:android end"};
+    constexpr std::string_view kByDesign[] = {"[QuenlorSDKAdapter.cpp_Init]:android end",
+                                              "[QLTimeManager.cpp_Hour24EndTime]:Hour24EndTime 未初始化"};
     for (std::string_view line : kByDesign)
         if (message.find(line) != std::string_view::npos) return true;
     return false;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Const.h"
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 
 namespace popshop {
 

@@ -6,7 +6,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 
 namespace popshop {
 

@@ -5,9 +5,6 @@
 #pragma once
 #include <optional>
 
-#include <vector>
-
-#include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -17,8 +14,6 @@
 #include "shell/GameScenes.h"
 
 namespace popshop {
-
-struct SeedlingProgressData;
 
 class FooterManager : public engine::Component {
 public:
@@ -36,9 +31,6 @@ public:
     int refreshRewardCoin = 10;
     float falshCorn = 0.f;
 
-    // Every seedling of every line is ripe (no seedlings at all counts as ripe). A period of 0
-    // or less counts as ripe.
-    static bool IsFieldRipe(const std::vector<SeedlingProgressData>& lines, const engine::DateTime& localNow);
     // What the interstitial's status does: only a close pays, through the coin dialog.
     void OnInterstitialStatus(QuenlorIntersitialStatus status);
     // The coin dialog's close after an interstitial: pays the reward into the wallet (or the

@@ -4,10 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/rx/OwnerStreams.h"
+#include "shell/ShellHooks.h"
 #include "shell/TransitionManager.h"
 #include "shell/UiStreams.h"
-#include "shop/GameDataObserver.h"
-#include "shop/MissionManager.h"
 
 namespace popshop {
 
@@ -34,9 +33,9 @@ void HeaderManager::Start() {
             })
             .AddTo(*this);
 
-    if (GameDataObserver::ExistsInstance())
-        GameDataObserver::Instance().updateMissionAchieved.Subscribe([this](bool achieved) {
-            if (!isOpenMission_) ShowBadge(achieved);
+    if (const auto& achieved = ShellHooks::Get().missionAchieved)
+        achieved().Subscribe([this](bool shown) {
+            if (!isOpenMission_) ShowBadge(shown);
         }).AddTo(*this);
 }
 
@@ -48,18 +47,16 @@ bool HeaderManager::IsBuilt(GameScenes scene) {
 }
 
 void HeaderManager::OpenMission() {
-    if (!IsBuilt(GameScenes::Mission)) return;
+    const auto& show = ShellHooks::Get().showMissionDialog;
+    if (!show || !IsBuilt(GameScenes::Mission)) return;
     isOpenMission_ = true;
     engine::Handle<HeaderManager> self(*this);
-    MissionManager::ShowDialog(
+    show(
         [self] {
             HeaderManager* header = self.get();
             if (!header) return;
             header->isOpenMission_ = false;
-            if (!GameDataObserver::ExistsInstance()) return;
-            auto& observer = GameDataObserver::Instance();
-            observer.CheckMissionProgress();
-            header->ShowBadge(observer.updateMissionAchieved.Value());
+            if (const auto& check = ShellHooks::Get().checkMissionProgress) header->ShowBadge(check());
         },
         [self](bool achieved) {
             if (auto* header = self.get()) header->ShowBadge(achieved);

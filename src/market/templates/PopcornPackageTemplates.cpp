@@ -7,7 +7,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/ProductPrefabNames.h"
+#include "core/ProductPrefabNames.h"
 
 namespace popshop {
 

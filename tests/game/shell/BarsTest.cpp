@@ -10,10 +10,12 @@
 #include "core/GameClock.h"
 #include "core/GameDataManager.h"
 #include "core/LocalCacheManager.h"
+#include "app/GameRegistration.h"
 #include "core/TobrinStorageManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "field/PlantLineData.h"
+#include "core/PlantLineData.h"
+#include "field/SeedlingGrowth.h"
 #include "services/QuenlorAdManager.h"
 #include "services/QuenlorAnalyticsManager.h"
 #include "services/QuenlorUtils.h"
@@ -101,7 +103,8 @@ protected:
     void SetUp() override {
         RecordFixture::SetUp();
         LocalCacheManager::Clear();
-        scene.Register();
+        RegisterGame();    // the subsystems' answers to the bars
+        scene.Register();  // every screen replaced by one that counts its builds
         transitions = &testing::MakeTransitionManager();
         observer = &transitions->gameObject().AddComponent<GameDataObserver>();
         ClearPushMarkers();
@@ -270,7 +273,7 @@ TEST(FooterCornBadge, EverySeedlingMustBeRipe) {
         {"a zero period", {line({planted(0, 0)})}, true},
         {"a negative period", {line({planted(5, -10)})}, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(FooterManager::IsFieldRipe(c.lines, now), c.ripe) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(SeedlingGrowth::AllRipe(c.lines, now), c.ripe) << c.what;
 }
 
 TEST_F(Bars, TheCornBadgeIsFirstCheckedASecondAfterTheFooterStarts) {

@@ -22,7 +22,8 @@
 #include "shell/SoundManager.h"
 #include "shell/Title.h"
 #include "shell/TransitionManager.h"
-#include "shell/scenes/ShellScenes.h"
+#include "app/GameRegistration.h"
+#include "engine/core/Scene.h"
 #include "tests/game/StoreFixture.h"
 
 namespace popshop {

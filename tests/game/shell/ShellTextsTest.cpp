@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameRegistration.h"
 #include "core/LocalCacheManager.h"
 #include "engine/base/Localization.h"
 #include "engine/core/GameObject.h"
@@ -24,7 +25,8 @@
 #include "shell/scenes/ShellScenes.h"
 #include "shell/templates/BrotherFaces.h"
 #include "shell/templates/DialogBackdrop.h"
-#include "shell/templates/DontDestroyObject.h"
+#include "shop/scenes/ShopScenes.h"
+#include "minigame/scenes/MiniGameScenes.h"
 #include "engine/render/SpriteLibrary.h"
 #include "tests/game/StoreFixture.h"
 
@@ -93,7 +95,7 @@ TEST_F(ShellTexts, EveryShellScreenTextHasEnglishAndJapanese) {
     ASSERT_EQ(languages.size(), 2u);
     // The managers the screens reach for live on the persistent root, as in the game; the
     // conversation shows one line.
-    RegisterDontDestroyObject();
+    RegisterGame();
     engine::GameObject* root = engine::Object::Instantiate("DontDestroyObject");
     ASSERT_NE(root, nullptr);
     engine::Object::DontDestroyOnLoad(*root);

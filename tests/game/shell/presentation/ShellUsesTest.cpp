@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/GameRegistration.h"
 #include "core/LocalCacheManager.h"
 #include "core/SpreadsheetDataManager.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,7 @@ protected:
         previousRoot = engine::Resources::root();
         engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);  // the shipped worksheets
         LocalCacheManager::Clear();
+        RegisterGame();  // the shop's wallet and gauge in the header
         testing::RegisterEmptyScenes();
         engine::SceneManager::RegisterScene(ToString(GameScenes::Main),
                                             [](engine::Scene& scene) { BuildMainScreenFrame(scene, GameScenes::Main); });
