@@ -3,6 +3,9 @@
 // int-to-int pair of the map codec.
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 #include "core/Const.h"
 #include "core/ProductStockData.h"
 
@@ -23,6 +26,15 @@ struct BulkOrderResultData {
     bool operator==(const BulkOrderResultData&) const = default;
 };
 
+// The five places of the stall a decoration can be bought for.
+enum class ShopCustomizeCategory {
+    Category1 = 1,  // signboard
+    Category2 = 2,  // decoration 1
+    Category3 = 3,  // cart
+    Category4 = 4,  // stock gauge
+    Category5 = 5,  // decoration 2
+};
+
 // The customisation item placed in each slot; a new one holds the default items.
 struct ShopCustomizeSettings {
     int SignBoard = Const::ShopCustomizeDefaultSignBoardId;
@@ -30,7 +42,29 @@ struct ShopCustomizeSettings {
     int Cart = Const::ShopCustomizeDefaultCartId;
     int Stock = Const::ShopCustomizeDefaultStockId;
     int Decoration2 = Const::ShopCustomizeDefaultDecoration2Id;
+
+    // The item of a slot; std::out_of_range naming "category" outside 1..5.
+    int GetSetting(ShopCustomizeCategory category) const { return this->*SlotOf(category); }
+    void SetSetting(ShopCustomizeCategory category, int id) { this->*SlotOf(category) = id; }
+    // Places a decoration row (ShopCustomizeData) in the slot of its own category. Does not save.
+    template <class Row>
+    void SetSetting(const Row& row) {
+        SetSetting(static_cast<ShopCustomizeCategory>(row.category), row.id);
+    }
+
     bool operator==(const ShopCustomizeSettings&) const = default;
+
+private:
+    static int ShopCustomizeSettings::*SlotOf(ShopCustomizeCategory category) {
+        switch (category) {
+            case ShopCustomizeCategory::Category1: return &ShopCustomizeSettings::SignBoard;
+            case ShopCustomizeCategory::Category2: return &ShopCustomizeSettings::Decoration1;
+            case ShopCustomizeCategory::Category3: return &ShopCustomizeSettings::Cart;
+            case ShopCustomizeCategory::Category4: return &ShopCustomizeSettings::Stock;
+            case ShopCustomizeCategory::Category5: return &ShopCustomizeSettings::Decoration2;
+        }
+        throw std::out_of_range("category: " + std::to_string(static_cast<int>(category)) + " is not a customise category");
+    }
 };
 
 struct ScrollGameScoreData {

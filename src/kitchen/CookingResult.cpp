@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/GameDataManager.h"
+#include "engine/base/CompositeFormat.h"
+#include "engine/base/Log.h"
+#include "field/ProductData.h"
 #include "market/Market.h"
 
 namespace popshop {
@@ -49,6 +52,14 @@ void CookingResult::AddStock(const ProductStockData& record) {
         tank.AddStock(record.Rarity, m);
         remain -= m;
     }
+    if (remain > 0)
+        engine::Log::Warning(engine::Format("CookingResult: {0} units of flavour {1} found no room and were dropped", remain,
+                                            record.FlavorId));
+}
+
+void CookingResult::AddStock(const ProductData& product, ProductRarity rarity) {
+    AddStock(ProductStockData{product.id, rarity, product.volume});
+    GameDataManager::SaveGameData();
 }
 
 void CookingResult::MoveStock(ProductStockData& record) {

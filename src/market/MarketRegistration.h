@@ -1,5 +1,5 @@
-// What the market registers with the game: its object templates, and the shop floor and the
-// pink brother on the persistent root, which every screen's sales and tastings reach.
+// What the market registers with the game: its object templates, the title's shop front, and the
+// shop floor on the persistent root, which sells in every scene.
 #pragma once
 
 namespace popshop {

@@ -39,6 +39,11 @@ struct ShellHooks {
     // record's level when its screen does not set it.
     std::function<HeartMeter*(engine::Transform& header, bool fromRecord)> buildHeaderParts;
 
+    // ---- title
+    // market: the street with the stall and the camera over it; returns the "Title" object, on
+    // which the title and the market's shop front live.
+    std::function<engine::GameObject&()> buildTitleStreet;
+
     // ---- persistent root and start-up, one entry per subsystem in registration order
     // (registering a subsystem again replaces its entry)
     template <class F>

@@ -29,4 +29,9 @@ void CoinManager::SubCoin(int count) {
     if (auto* text = coinText.get()) text->CountUpAnimation(CoinFormat, ownCoin_, CountSeconds);
 }
 
+void CoinManager::TakeSaleCoins(int count) {
+    ownCoin_ += count;
+    if (auto* text = coinText.get()) text->CountUpAnimation(CoinFormat, ownCoin_, CountSeconds);
+}
+
 }  // namespace popshop

@@ -24,6 +24,9 @@ public:
     void AddCoin(int count);
     // Takes away and counts the text down.
     void SubCoin(int count);
+    // The coins of a sale as they enter the balance, in any screen: counted up without a sound,
+    // so a later copy of OwnCoin into the record keeps them.
+    void TakeSaleCoins(int count);
     // The number the text shows now (mid-roll during a count).
     int ShownCoin() const { return coinText ? coinText->value : ownCoin_; }
 

@@ -19,5 +19,6 @@ const std::vector<Harness>& Harnesses();
 
 // One entry per harness, each in its own file.
 Harness PanHarness();
+Harness StallHarness();
 
 }  // namespace popshop::harness

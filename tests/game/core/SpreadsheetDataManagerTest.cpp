@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <random>
 #include <set>
 
 #include "core/Const.h"
@@ -17,49 +16,37 @@
 #include "field/FieldUpgradeData.h"
 #include "field/ProductData.h"
 #include "kitchen/PanData.h"
+#include "market/ShopCustomizeData.h"
 #include "shell/BrotherScriptData.h"
 #include "shop/ShopData.h"
 #include "shop/ShopLevelData.h"
+#include "tests/game/WorksheetRoot.h"
 
 using namespace popshop;
 
 namespace {
 
-// A runtime with the worksheet manager on an object, over a resource root.
+// A runtime with the worksheet manager on an object.
 class Worksheets : public ::testing::Test {
 protected:
-    void UseRoot(const std::filesystem::path& root) {
-        previousRoot_ = engine::Resources::root();
-        engine::Resources::SetRoot(root);
+    void MakeManager() {
         manager_ = &engine::GameObject::Create("SpreadsheetDataManager").AddComponent<SpreadsheetDataManager>();
-    }
-    void TearDown() override {
-        if (!previousRoot_.empty()) engine::Resources::SetRoot(previousRoot_);
     }
     engine::TestRuntime runtime_;
     SpreadsheetDataManager* manager_ = nullptr;
-    std::filesystem::path previousRoot_;
 };
 
 class ShippedWorksheets : public Worksheets {
 protected:
-    void SetUp() override { UseRoot(POPSHOP_RESOURCE_DIR); }
+    void SetUp() override { MakeManager(); }
+    popshop::testing::ScopedResourceRoot root_{POPSHOP_RESOURCE_DIR};
 };
 
 class AuthoredWorksheets : public Worksheets {
 protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("popshop-sheets-" + std::to_string(std::random_device{}()));
-        UseRoot(root_);
-    }
-    void TearDown() override {
-        Worksheets::TearDown();
-        std::filesystem::remove_all(root_);
-    }
-    void Author(const std::string& name, const std::string& json) {
-        ASSERT_TRUE(engine::WriteFileAtomically(root_ / "Data" / name, SaveCipher::Seal(json)).ok());
-    }
-    std::filesystem::path root_;
+    void SetUp() override { MakeManager(); }
+    void Author(const std::string& name, const std::string& json) { root_.Author(name, json); }
+    popshop::testing::AuthoredResourceRoot root_;
 };
 
 }  // namespace
@@ -89,7 +76,7 @@ TEST_F(AuthoredWorksheets, AFailedLoadIsNotCachedAndAnEmptySheetIs) {
 
     Author("FieldUpgradeData", R"([{"type": "line"}])");
     EXPECT_THROW(manager_->GetBaseDataList<FieldUpgradeData>("FieldUpgradeData"), WorksheetLoadError);
-    ASSERT_TRUE(engine::WriteFileAtomically(root_ / "Data" / "ScriptData", "not sealed").ok());
+    ASSERT_TRUE(engine::WriteFileAtomically(root_.path() / "Data" / "ScriptData", "not sealed").ok());
     EXPECT_THROW(manager_->GetBaseDataList<BrotherScriptData>("ScriptData"), WorksheetLoadError);
     EXPECT_THROW(manager_->GetBaseDataList<ProductData>("../escape"), WorksheetLoadError);
 }
@@ -225,6 +212,10 @@ TEST_F(ShippedWorksheets, EveryTermHasAnEnglishAndAJapaneseText) {
     }
     for (const auto& row : manager_->GetBaseDataList<RarityData>(Const::RarityDataSheet))
         terms.push_back(TermKeyWithId("Item/RarityText", row->id));
+    for (const auto& row : manager_->GetBaseDataList<ShopCustomizeData>(Const::ShopCustomizeDataSheet)) {
+        terms.push_back(TermKeyWithId("Item/ShopCustomizeName", row->id));
+        terms.push_back(TermKeyWithId("Item/ShopCustomizeText", row->id));
+    }
     for (const auto& row : manager_->GetBaseDataList<ShopLevelData>(Const::ShopLevelDataSheet))
         terms.push_back(TermKeyWithId("Item/ShopLevelText", row->id));
     for (const auto& row : manager_->GetBaseDataList<ShopData>(Const::ShopDataSheet)) {

@@ -2,7 +2,11 @@
 // tanks; the rest is dropped, and MoveStock always ends at 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GameDataManager.h"
+#include "engine/base/Log.h"
+#include "field/ProductData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestRuntime.h"
 #include "kitchen/CookingResult.h"
@@ -35,14 +39,20 @@ TEST_F(StockPlacement, TheShelfTakesWhatFitsAndTheRestIsLostWithoutFreeTanks) {
     data_->StorageTanks = {Tank(5, 20)};
     auto& market = engine::GameObject::Create("DontDestroyObject").AddComponent<Market>();
     ProductStockData batch{1, ProductRarity::Silver, 10};
+    engine::LogCapture log;
     CookingResult::MoveStock(batch);
     EXPECT_EQ(batch.Stock, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "8 units of flavour 1"));
     ASSERT_EQ(data_->ShopStock.size(), 20u);
     EXPECT_EQ(data_->ShopStock[19], (ProductStockData{1, ProductRarity::Silver, 0}));
     EXPECT_EQ(data_->StorageTanks[0].Stock(), 20);
     EXPECT_EQ(data_->StorageTanks[0].FlavorId, 5);
-    EXPECT_EQ(market.DisplayFlavors(), (std::vector<int>{2, 1}));  // the new flavour joins the display
-    EXPECT_TRUE(market.IsOpen());
+    // The new units join the display and the shop opens.
+    const auto& display = market.DisplayFlavors();
+    ASSERT_EQ(display.size(), 20u);
+    EXPECT_EQ(std::count(display.begin(), display.end(), ProductStockData{1, ProductRarity::Silver, 0}), 2);
+    EXPECT_EQ(market.ShuffledOrder().size(), 20u);
+    EXPECT_EQ(market.CurrentShopState().Value(), ShopState::Open);
 }
 
 TEST_F(StockPlacement, TanksOfTheFlavourFillFromTheFullestThenEmptyOnes) {
@@ -55,6 +65,22 @@ TEST_F(StockPlacement, TanksOfTheFlavourFillFromTheFullestThenEmptyOnes) {
     EXPECT_EQ(data_->StorageTanks[2].Stock(), 20);  // A 12 took 8
     EXPECT_EQ(data_->StorageTanks[3].FlavorId, 1);  // the empty tank moved last and became an A tank
     EXPECT_EQ(data_->StorageTanks[3].Stock(), 7);
+}
+
+TEST_F(StockPlacement, AWholeCookingOfAProductIsPlacedAndSaved) {
+    data_->StorageTanks = {Tank(0, 0)};
+    ProductData product;
+    product.id = 4;
+    product.volume = 24;
+    CookingResult::AddStock(product, ProductRarity::Gold);
+    EXPECT_EQ(data_->ShopStock.size(), 20u);
+    EXPECT_EQ(data_->StorageTanks[0].Stock(), 4);
+    Restart();
+    GameDataManager::ResetForTesting();
+    const GameData& saved = GameDataManager::GameData();
+    ASSERT_EQ(saved.ShopStock.size(), 20u);
+    EXPECT_EQ(saved.ShopStock[0], (ProductStockData{4, ProductRarity::Gold, 0}));
+    EXPECT_EQ(saved.StorageTanks[0].FlavorId, 4);
 }
 
 TEST_F(StockPlacement, AnEmptyBatchChangesNothing) {

@@ -22,35 +22,14 @@
 #include "shell/SoundManager.h"
 #include "shell/Title.h"
 #include "shell/TransitionManager.h"
-#include "app/GameRegistration.h"
-#include "engine/core/Scene.h"
-#include "tests/game/StoreFixture.h"
+#include "shell/scenes/ShellScenes.h"
+#include "tests/game/shell/ShellTestSupport.h"
 
 namespace popshop {
 namespace {
 
-class ShellFlow : public testing::RecordFixture {
+class ShellFlow : public testing::LaunchFixture {
 protected:
-    void SetUp() override {
-        RecordFixture::SetUp();
-        previousRoot = engine::Resources::root();
-        engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
-        LocalCacheManager::Clear();
-    }
-    void TearDown() override {
-        engine::StartupHooks::Clear();
-        LocalCacheManager::Clear();
-        engine::Resources::SetRoot(previousRoot);
-        RecordFixture::TearDown();
-    }
-    // A launch: the game registered, the hooks run, the first scene asked for.
-    void Launch() {
-        engine::StartupHooks::Clear();
-        RegisterGame();
-        engine::StartupHooks::RunAll();
-        engine::SceneManager::LoadScene("Title");
-        rt.StepFrame();
-    }
     std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
     void Press(const char* button) {
         auto* object = engine::GameObject::Find(button);
@@ -69,8 +48,6 @@ protected:
         rt.StepSeconds(0.3f);
         rt.StepFrames(2);
     }
-    std::filesystem::path previousRoot;
-    engine::TestRuntime rt;
     engine::ScriptedInput input;
     engine::InputSystem inputSystem{input};
     engine::ui::UiSystem ui;

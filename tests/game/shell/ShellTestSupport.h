@@ -6,6 +6,11 @@
 #include <string>
 
 #include "core/LocalCacheManager.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StartupHooks.h"
+#include "app/GameRegistration.h"
+#include "shell/scenes/ShellScenes.h"
+#include "tests/game/StoreFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -34,5 +39,34 @@ inline TransitionManager& MakeTransitionManager() {
     engine::Object::DontDestroyOnLoad(root);
     return root.AddComponent<TransitionManager>();
 }
+
+// The game as it launches, over the shipped resources and a fresh record: Launch registers it,
+// runs the start-up hooks and opens the title.
+class LaunchFixture : public RecordFixture {
+protected:
+    void SetUp() override {
+        RecordFixture::SetUp();
+        previousRoot_ = engine::Resources::root();
+        engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
+        LocalCacheManager::Clear();
+    }
+    void TearDown() override {
+        engine::StartupHooks::Clear();
+        LocalCacheManager::Clear();
+        engine::Resources::SetRoot(previousRoot_);
+        RecordFixture::TearDown();
+    }
+    void Launch() {
+        engine::StartupHooks::Clear();
+        RegisterGame();
+        engine::StartupHooks::RunAll();
+        engine::SceneManager::LoadScene("Title");
+        rt.StepFrame();
+    }
+    engine::TestRuntime rt;
+
+private:
+    std::filesystem::path previousRoot_;
+};
 
 }  // namespace popshop::testing

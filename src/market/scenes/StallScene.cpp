@@ -1,0 +1,72 @@
+// The stall's camera, backdrop and decoration places.
+#include "market/scenes/StallScene.h"
+
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "market/MarketView.h"
+#include "shell/templates/TouchEffect.h"
+
+namespace popshop::market {
+
+namespace {
+
+constexpr int kBackOrder = -10;  // everything behind the stall
+
+engine::SpriteRenderer& Tile(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                             engine::Vector3 centre, engine::Vector2 size, int order) {
+    auto& object = engine::GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(centre);
+    object.transform().SetLocalScale({size.x, size.y, 1.f});  // the tiles are 1 × 1 unit
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(sprite));
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+engine::Transform& Place(engine::Transform& parent, const std::string& name, engine::Vector3 at) {
+    auto& object = engine::GameObject::Create(name, &parent);
+    object.transform().SetLocalPosition(at);
+    return object.transform();
+}
+
+}  // namespace
+
+engine::GameObject& BuildFloorCamera(engine::Transform* parent, float centreY, float halfHeight) {
+    auto& object = engine::GameObject::Create("Main Camera", parent);
+    object.transform().SetLocalPosition({0.f, centreY, -10.f});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.orthographicSize = halfHeight;
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = engine::Color{0.56f, 0.83f, 1.f, 1.f};
+    camera.cullingMask = ~(1u << TouchEffectLayer);
+    return object;
+}
+
+void BuildStreetBackdrop(engine::Transform& floor) {
+    auto& back = engine::GameObject::Create("Backdrop", &floor).transform();
+    Tile(back, "Sky", "Market/Floor/Sky", {0.f, 10.f, 20.f}, {24.f, 20.f}, kBackOrder - 5);
+    Tile(back, "Grass", "Market/Floor/Grass", {0.f, -9.f, 20.f}, {24.f, 12.f}, kBackOrder - 5);
+    Tile(back, "Lawn", "Market/Floor/Grass", {0.f, 1.5f, 19.f}, {24.f, 3.f}, kBackOrder - 4);
+    Tile(back, "HouseLeft", "Market/Floor/House", {-6.2f, 1.8f, 18.f}, {1.3f, 1.3f}, kBackOrder - 3);
+    Tile(back, "HouseRight", "Market/Floor/House", {6.4f, 1.8f, 18.f}, {1.2f, 1.2f}, kBackOrder - 3);
+    Tile(back, "TreeLeft", "Market/Floor/Tree", {-2.9f, 3.2f, 17.f}, {1.1f, 1.1f}, kBackOrder - 2);
+    Tile(back, "TreeRight", "Market/Floor/Tree", {3.1f, 3.3f, 17.f}, {1.f, 1.f}, kBackOrder - 2);
+    Tile(back, "Pavement", "Market/Floor/Pavement", {0.f, 0.15f, 15.f}, {24.f, 2.3f}, kBackOrder - 1);
+    Tile(back, "Kerb", "Market/Floor/Kerb", {0.f, -1.05f, 15.f}, {24.f, 1.f}, kBackOrder);
+    Tile(back, "Street", "Market/Floor/Street", {0.f, -2.25f, 15.f}, {24.f, 2.2f}, kBackOrder - 1);
+}
+
+MarketView& BuildStall(engine::Transform& floor) {
+    auto& view = floor.gameObject().AddComponent<MarketView>();
+    view.signBoardTarget = &Place(floor, "SignBoardTarget", SignBoardPlace);
+    view.decoration1Target = &Place(floor, "Decoration1Target", Decoration1Place);
+    view.cartTarget = &Place(floor, "CartTarget", CartPlace);
+    view.stockTarget = &Place(floor, "StockTarget", StockPlace);
+    view.decoration2Target = &Place(floor, "Decoration2Target", Decoration2Place);
+    return view;
+}
+
+}  // namespace popshop::market
