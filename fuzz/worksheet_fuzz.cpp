@@ -11,6 +11,8 @@
 #include "field/FieldUpgradeData.h"
 #include "field/ProductData.h"
 #include "fuzz/FuzzSupport.h"
+#include "kitchen/PanData.h"
+#include "market/ShopCustomizeData.h"
 #include "shell/BrotherScriptData.h"
 #include "shop/ShopData.h"
 #include "shop/ShopLevelData.h"
@@ -29,6 +31,8 @@ void Read(std::string_view text) {
 constexpr void (*kReaders[])(std::string_view) = {
     Read<popshop::ProductData>, Read<popshop::RarityData>,   Read<popshop::FieldUpgradeData>,
     Read<popshop::BrotherScriptData>, Read<popshop::ShopData>,   Read<popshop::ShopLevelData>,
+    Read<popshop::PanData>, Read<popshop::ShopCustomizeData>, Read<popshop::ShopCustomizeLevelData>,
+    Read<popshop::ShopCustomizeBonusData>,
 };
 
 }  // namespace
