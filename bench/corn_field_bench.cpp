@@ -30,7 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "field/CornField.h"
 #include "field/templates/FieldTemplates.h"
-#include "shell/scenes/ShellScenes.h"
+#include "app/GameRegistration.h"
 
 namespace {
 

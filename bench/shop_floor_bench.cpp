@@ -28,6 +28,7 @@
 #include "market/Market.h"
 #include "market/MarketView.h"
 #include "market/scenes/StallScene.h"
+#include "app/GameRegistration.h"
 #include "shell/scenes/ShellScenes.h"
 
 namespace {

@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/GameDataManager.h"
 #include "core/GameDataXml.h"
 #include "core/TobrinStorageManager.h"
 #include "engine/base/Bytes.h"
-#include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace {
 
@@ -51,14 +52,12 @@ void FeedSealed(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetEnabled(false);
-        return true;
-    }();
-    (void)quiet;
-    if (size == 0) return 0;
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 3) {
+    fuzz::QuietLog();
+    uint8_t selector = 0;
+    std::string_view input;
+    if (!fuzz::Split(data, size, selector, input)) return 0;
+    const std::string text(input);
+    switch (selector % 3) {
         case 0: FeedXml(text); break;
         case 1: FeedStore(text); break;
         default: FeedSealed(text); break;

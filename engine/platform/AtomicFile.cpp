@@ -17,8 +17,9 @@ namespace {
 
 std::optional<FileFault> g_fault;
 
-bool FaultAt(FileStep step, int& error) {
+bool FaultAt(FileStep step, const std::filesystem::path& file, int& error) {
     if (!g_fault || g_fault->step != step) return false;
+    if (!g_fault->fileName.empty() && file.filename() != g_fault->fileName) return false;
     error = g_fault->error;
     return true;
 }
@@ -34,9 +35,9 @@ FileStatus Fail(int error, std::string_view what, const std::filesystem::path& p
 }
 
 // Writes every byte, retrying short writes and signals.
-int WriteAll(int fd, std::string_view bytes) {
+int WriteAll(int fd, std::string_view bytes, const std::filesystem::path& file) {
     int fault = 0;
-    if (FaultAt(FileStep::WriteTemp, fault)) {
+    if (FaultAt(FileStep::WriteTemp, file, fault)) {
         bytes = bytes.substr(0, bytes.size() / 2);
     }
     while (!bytes.empty()) {
@@ -50,9 +51,10 @@ int WriteAll(int fd, std::string_view bytes) {
     return fault;
 }
 
-int SyncFolder(const std::filesystem::path& folder) {
+// `file` is the file whose change is flushed (for the test seam).
+int SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
     int fault = 0;
-    if (FaultAt(FileStep::SyncFolder, fault)) return fault;
+    if (FaultAt(FileStep::SyncFolder, file, fault)) return fault;
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int error = ::fsync(fd) == 0 ? 0 : errno;
@@ -82,14 +84,14 @@ FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_vi
 
     const std::filesystem::path temp = AtomicWriteTempPath(path);
     int error = 0;
-    if (FaultAt(FileStep::OpenTemp, error)) return Fail(error, "create", temp);
+    if (FaultAt(FileStep::OpenTemp, path, error)) return Fail(error, "create", temp);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return Fail(errno, "create", temp);
 
     FileStatus status;
-    if ((error = WriteAll(fd, bytes)) != 0) {
+    if ((error = WriteAll(fd, bytes, path)) != 0) {
         status = Fail(error, "write", temp);
-    } else if (FaultAt(FileStep::SyncTemp, error) || ::fsync(fd) != 0) {
+    } else if (FaultAt(FileStep::SyncTemp, path, error) || ::fsync(fd) != 0) {
         status = Fail(error ? error : errno, "flush", temp);
     }
     // close() reports delayed write errors on some file systems (NFS, quotas).
@@ -99,12 +101,12 @@ FileStatus WriteFileAtomically(const std::filesystem::path& path, std::string_vi
         return status;
     }
 
-    if (FaultAt(FileStep::Rename, error) || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (FaultAt(FileStep::Rename, path, error) || ::rename(temp.c_str(), path.c_str()) != 0) {
         status = Fail(error ? error : errno, "replace", path);
         ::unlink(temp.c_str());
         return status;
     }
-    if ((error = SyncFolder(folder)) != 0) return Fail(error, "flush the folder of", path);
+    if ((error = SyncFolder(folder, path)) != 0) return Fail(error, "flush the folder of", path);
     return FileStatus::Ok();
 }
 
@@ -146,12 +148,12 @@ MovedAside MoveAsideAsCorrupt(const std::filesystem::path& path) {
         std::error_code ec;
         if (std::filesystem::exists(target, ec)) continue;
         int error = 0;
-        if (FaultAt(FileStep::MoveAside, error) || ::rename(path.c_str(), target.c_str()) != 0) {
+        if (FaultAt(FileStep::MoveAside, path, error) || ::rename(path.c_str(), target.c_str()) != 0) {
             result.status = Fail(error ? error : errno, "move aside", path);
             return result;
         }
         result.movedTo = target;
-        error = SyncFolder(path.parent_path());
+        error = SyncFolder(path.parent_path(), path);
         if (error != 0) result.status = Fail(error, "flush the folder of", path);
         return result;
     }

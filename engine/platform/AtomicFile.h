@@ -51,6 +51,7 @@ enum class FileStep { OpenTemp, WriteTemp, SyncTemp, Rename, SyncFolder, MoveAsi
 struct FileFault {
     FileStep step;
     int error;
+    std::string fileName = {};  // only the file of this name fails ("" = every file)
 };
 void SetFileFaultForTesting(std::optional<FileFault> fault);
 

@@ -52,13 +52,16 @@ struct Wrap {
     }
 };
 
-// Linear mix of two pixels, f in 0..256 towards b (each channel (a·(256 − f) + b·f) / 256).
+#if !defined(__SSE2__)
+// Linear mix of two pixels, f in 0..256 towards b (each channel (a·(256 − f) + b·f) / 256); the
+// bilinear sample without SSE2.
 inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     std::uint32_t nf = 256 - f;
     std::uint32_t rb = (((a & pixel::kLanes) * nf + (b & pixel::kLanes) * f) >> 8) & pixel::kLanes;
     std::uint32_t ag = (((a >> 8) & pixel::kLanes) * nf + ((b >> 8) & pixel::kLanes) * f) & ~pixel::kLanes;
     return rb | ag;
 }
+#endif
 
 // a + b wrapping round instead of overflowing (a sliver of a triangle can have steep steps).
 inline std::int32_t Step(std::int32_t a, std::int32_t b) {

@@ -26,7 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "services/bridge/DesktopAdBridge.h"
 #include "shell/LanguageChoice.h"
-#include "shell/scenes/ShellScenes.h"
+#include "app/GameRegistration.h"
 
 namespace popshop {
 

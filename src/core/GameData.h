@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/GameDataRecords.h"
-#include "field/PlantLineData.h"
-#include "field/ProductStockData.h"
-#include "field/StorageTank.h"
+#include "core/PlantLineData.h"
+#include "core/ProductStockData.h"
+#include "core/StorageTank.h"
 #include "engine/base/TimeSpan.h"
 
 namespace popshop {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/Const.h"
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 
 namespace popshop {
 

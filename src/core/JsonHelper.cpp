@@ -7,7 +7,7 @@ nlohmann::json JsonHelper::Parse(std::string_view text) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(wrapped);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number too large to hold
         throw WorksheetFormatError(std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object() || root.size() != 1 || !root["array"].is_array())

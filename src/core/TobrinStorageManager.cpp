@@ -4,8 +4,8 @@
 
 #include "engine/base/JsonText.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/HostServices.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "services/NativeUtils.h"
 
 namespace popshop {
 
@@ -220,7 +220,8 @@ void TobrinStorageManager::SaveRawString(TobrinStorageFilename file, const std::
 
 void TobrinStorageManager::IsDiskFull(const StorageError& failure, const std::function<std::string()>& messageSource) {
     if (!failure.status.IsDiskFull()) throw failure;
-    NativeUtils::ShowAlert(failure.what(), messageSource ? messageSource() : std::string());
+    // The host's alert, as NativeUtils::ShowAlert shows it (core sits below the services).
+    engine::Host().ShowAlert(failure.what(), messageSource ? messageSource() : std::string());
 }
 
 }  // namespace popshop

@@ -13,7 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "field/FieldUpgradeData.h"
-#include "field/PlantLineData.h"
+#include "core/PlantLineData.h"
 #include "field/ReinforcementSeedlingView.h"
 
 namespace popshop {

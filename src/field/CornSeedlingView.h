@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectTemplate.h"
 #include "field/CornSeedlingStageView.h"
-#include "field/PlantLineData.h"
+#include "core/PlantLineData.h"
 
 namespace popshop {
 

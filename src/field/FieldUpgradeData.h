@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "field/PlantLineData.h"
+#include "core/PlantLineData.h"
 
 namespace engine {
 struct ObjectTemplate;

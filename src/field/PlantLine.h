@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/TextMesh.h"
 #include "field/CornSeedling.h"
-#include "field/PlantLineData.h"
+#include "core/PlantLineData.h"
 
 namespace popshop {
 

@@ -9,8 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/rx/Rx.h"
 #include "field/TankDetailView.h"
-#include "market/BrotherPinkView.h"
-#include "market/Market.h"
 #include "shell/TransitionManager.h"
 #include "shell/TutorialManager.h"
 #include "shell/UiStreams.h"
@@ -34,7 +32,7 @@ void ProductManagement::Awake() {
 }
 
 void ProductManagement::OnDestroy() {
-    if (Market::ExistsInstance()) Market::Instance().IsPause.SetValue(false);
+    if (PauseMarket) PauseMarket(false);
 }
 
 ProductManagementTankView* ProductManagement::Slot(int number) const {
@@ -56,7 +54,7 @@ bool ProductManagement::AnyTankHoldsStock() const {
 
 void ProductManagement::Start() {
     state_.SetValue(ManagementState::None);
-    Market::Instance().IsPause.SetValue(true);
+    if (PauseMarket) PauseMarket(true);
 
     GameData& data = GameDataManager::GameData();
     if (!HasFlag(data.FinishedFlags, TutorialFlag::Management))
@@ -264,7 +262,7 @@ void ProductManagement::Tasting(int tankNumber) {
     data.AddTastingCustomerCount(tank.Stock());
     tank.ClearStock();
     GameDataManager::SaveGameData();
-    if (BrotherPinkView::ExistsInstance()) BrotherPinkView::Instance().StartTasting();
+    if (StartTasting) StartTasting();
 }
 
 void ProductManagement::Purchase(int number, int price) {

@@ -4,6 +4,8 @@
 // stands still while the screen is open. Slots are known by their numbers only, so a purchase
 // that grows the tank list never leaves a stale slot behind.
 #pragma once
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,6 +29,10 @@ public:
     static inline const std::vector<int> PriceList{0, 500, 1000, 3000, 5000, 7000, 9000};
     static constexpr int ManagementTutorial = 9;  // conversation id
     static constexpr double levelUpWatchDelay = 0.4;
+    // What the tank screen asks of the market above it, which fills these in when it registers:
+    // the shop floor pauses while the screen is shown, and the pink brother goes to the tasting.
+    static inline std::function<void(bool)> PauseMarket;
+    static inline std::function<void()> StartTasting;
 
     engine::Handle<engine::ui::Button> tastingButton;
     engine::Handle<engine::GameObject> tastingDisabledObject;

@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "field/ProductData.h"
 #include "field/RarityView.h"
-#include "field/StorageTank.h"
+#include "core/StorageTank.h"
 
 namespace popshop {
 

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 
 namespace popshop {
 

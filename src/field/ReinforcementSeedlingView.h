@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "field/PlantLineData.h"
+#include "core/PlantLineData.h"
 
 namespace popshop {
 

@@ -12,4 +12,11 @@ SeedlingStage SeedlingGrowth::StageAt(engine::DateTime beginTime, int period, en
     return SeedlingStage::Stage0;
 }
 
+bool SeedlingGrowth::AllRipe(const std::vector<SeedlingProgressData>& lines, engine::DateTime localNow) {
+    for (const auto& line : lines)
+        for (const auto& seedling : line.Seedlings)
+            if (!IsRipe(seedling, localNow)) return false;
+    return true;
+}
+
 }  // namespace popshop

@@ -3,8 +3,10 @@
 // wait for and counts as ripe at once.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/DateTime.h"
-#include "field/PlantLineData.h"
+#include "core/PlantLineData.h"
 
 namespace popshop {
 
@@ -18,6 +20,8 @@ struct SeedlingGrowth {
     static bool IsRipe(const SeedlingData& seedling, engine::DateTime localNow) {
         return StageAt(seedling.FirstTime, seedling.Period, localNow) == SeedlingStage::Stage4;
     }
+    // Every seedling of every line is ripe (no seedlings at all counts as ripe).
+    static bool AllRipe(const std::vector<SeedlingProgressData>& lines, engine::DateTime localNow);
 };
 
 }  // namespace popshop

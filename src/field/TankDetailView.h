@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "field/ProductData.h"
 #include "field/RarityView.h"
-#include "field/StorageTank.h"
+#include "core/StorageTank.h"
 #include "shell/DialogClosing.h"
 
 namespace popshop {

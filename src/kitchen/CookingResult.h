@@ -2,7 +2,7 @@
 // first, up to its 20 places, then the tanks of that flavour from the fullest, then empty ones;
 // what still remains is dropped (and logged). The cooking screen itself comes with the kitchen.
 #pragma once
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 
 namespace popshop {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 
 namespace engine {
 struct ObjectTemplate;

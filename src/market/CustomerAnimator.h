@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/ui/TextMesh.h"
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 #include "market/CustomerDirection.h"
 #include "market/CustomerTypes.h"
 

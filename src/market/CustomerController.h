@@ -16,7 +16,7 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 #include "market/CustomerTypes.h"
 
 namespace engine {

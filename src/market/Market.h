@@ -18,7 +18,7 @@
 #include "engine/rx/ReactiveCollection.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 #include "market/CustomerTypes.h"
 #include "market/ShopCustomize.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "field/StorageTank.h"
+#include "core/StorageTank.h"
 
 namespace popshop {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -26,8 +27,12 @@ public:
     void SpawnWalker();
     void SetAllItem();
 
-    // Points the title's hooks at the TitleShopFront on the title's object.
+    // Points the title's hooks at the TitleShopFront on the title's object, and lets the title
+    // scene build its street with BuildStreet.
     static void InstallTitleHooks();
+    // The title's street under the scene camera: the backdrop, the player's stall, the brothers,
+    // the passers-by's looks and this front, on a new object "Title".
+    static engine::GameObject& BuildStreet();
 };
 
 }  // namespace popshop

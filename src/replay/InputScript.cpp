@@ -76,6 +76,13 @@ private:
     std::size_t next_ = 0;
 };
 
+// A coordinate as the message shows it: whole pixels without a fraction, any size.
+std::string NumberText(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 ScriptStep ParseLine(LineReader& reader, FrameSize frame) {
     ScriptStep step;
     const std::string when = reader.Next("\"frame N\" or \"at SECONDS\"");
@@ -102,8 +109,8 @@ ScriptStep ParseLine(LineReader& reader, FrameSize frame) {
         const float x = reader.Number<float>("x");
         const float y = reader.Number<float>("y");
         if (x < 0 || y < 0 || x >= frame.width || y >= frame.height)
-            reader.Fail("point " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) +
-                        " lies outside the " + std::to_string(frame.width) + "x" + std::to_string(frame.height) + " frame");
+            reader.Fail("point " + NumberText(x) + "," + NumberText(y) + " lies outside the " +
+                        std::to_string(frame.width) + "x" + std::to_string(frame.height) + " frame");
         step.point = {x, y};
         break;
     }

@@ -1,7 +1,7 @@
 // Footer tabs, badges, the mini-game lock and the page-switch interstitial.
 #include "shell/FooterManager.h"
 
-#include "core/GameClock.h"
+#include "core/Const.h"
 #include "core/GameDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
@@ -9,17 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/rx/OwnerStreams.h"
-#include "field/PlantLineData.h"
-#include "field/SeedlingGrowth.h"
-#include "kitchen/AutoCookView.h"
-#include "minigame/ScrollGameLockDialog.h"
 #include "services/QuenlorAnalyticsManager.h"
+#include "shell/ShellHooks.h"
 #include "shell/TransitionManager.h"
 #include "shell/UiStreams.h"
-#include "shop/CoinGetDialog.h"
-#include "shop/CoinManager.h"
-#include "shop/GameDataObserver.h"
-#include "shop/Shopping.h"
 
 namespace popshop {
 namespace {
@@ -28,14 +21,10 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (auto* o = object.get()) o->SetActive(active);
 }
 
-}  // namespace
+// A badge shows when its subsystem is in the game and says so.
+bool Asks(const std::function<bool()>& hook) { return hook && hook(); }
 
-bool FooterManager::IsFieldRipe(const std::vector<SeedlingProgressData>& lines, const engine::DateTime& localNow) {
-    for (const auto& line : lines)
-        for (const auto& seedling : line.Seedlings)
-            if (!SeedlingGrowth::IsRipe(seedling, localNow)) return false;
-    return true;
-}
+}  // namespace
 
 void FooterManager::Start() {
     auto parsed = ParseGameScenes(engine::SceneManager::GetActiveScene().name());
@@ -47,27 +36,17 @@ void FooterManager::Start() {
         engine::PlayerPrefs::SetInt(FirstMainPageKey, 1);
     }
 
-    GameData& data = GameDataManager::GameData();
-    if (HasFlag(data.FinishedFlags, TutorialFlag::FirstPlay)) {
-        std::optional<GameScenes> jump;
-        if (QuenlorAnalyticsManager::push1) {
-            jump = GameScenes::marketing;  // the market screen clears it and pays its gift
-        } else if (QuenlorAnalyticsManager::push2) {
-            jump = GameScenes::shopping;
-            QuenlorAnalyticsManager::push2 = false;
-        } else if (QuenlorAnalyticsManager::push3) {
-            jump = GameScenes::Main;
-            QuenlorAnalyticsManager::push3 = false;
-        }
-        if (jump) {
+    if (HasFlag(GameDataManager::GameData().FinishedFlags, TutorialFlag::FirstPlay)) {
+        if (auto jump = TakePushMarker(); jump && *jump != current) {
             TransitionManager::Instance().LoadScene(*jump);
             current = *jump;
         }
     }
 
     WireTabs(current);
-    SetActive(kitchenNotifyIcon, AutoCookView::CheckComplete());
-    SetActive(stockNotifyIcon, Shopping::CheckEarnedRecipe());
+    const ShellHooks& hooks = ShellHooks::Get();
+    SetActive(kitchenNotifyIcon, Asks(hooks.autoCookComplete));
+    SetActive(stockNotifyIcon, Asks(hooks.earnedRecipe));
     WireMiniGameLock();
 
     QuenlorAdManager& ads = QuenlorAdManager::Instance();
@@ -82,6 +61,25 @@ void FooterManager::Start() {
         ads.startSwitchPageTime();
     }
     ads.ShowBanner();
+}
+
+std::optional<GameScenes> FooterManager::TakePushMarker() {
+    // The market screen clears Push1 when it pays its gift; until then the marker has sent the
+    // player there once and counts as acted on.
+    if (!QuenlorAnalyticsManager::push1) marketPushSent = false;
+    if (QuenlorAnalyticsManager::push1 && !marketPushSent) {
+        marketPushSent = true;
+        return GameScenes::marketing;
+    }
+    if (QuenlorAnalyticsManager::push2) {
+        QuenlorAnalyticsManager::push2 = false;
+        return GameScenes::shopping;
+    }
+    if (QuenlorAnalyticsManager::push3) {
+        QuenlorAnalyticsManager::push3 = false;
+        return GameScenes::Main;
+    }
+    return std::nullopt;
 }
 
 void FooterManager::WireTabs(GameScenes current) {
@@ -114,12 +112,15 @@ void FooterManager::WireMiniGameLock() {
         locked->gameObject().SetActive(!open);
         OnClickAsObservable(*locked)
             .ThrottleFirst(LockedClickThrottleSeconds)
-            .Subscribe([] { ScrollGameLockDialog::ShowDialog(); })
+            .Subscribe([] {
+                if (const auto& show = ShellHooks::Get().showScrollGameLock) show();
+            })
             .AddTo(*this);
     }
     SetActive(scrollGameNotifyIcon, false);
-    if (!GameDataObserver::ExistsInstance()) return;
-    auto levels = GameDataObserver::Instance().ShopLevelObserver().DistinctUntilChanged();
+    const auto& shopLevels = ShellHooks::Get().shopLevels;
+    if (!shopLevels) return;
+    auto levels = shopLevels().DistinctUntilChanged();
     levels.Where([](int l) { return l >= Const::ScrollGameAvailableLevel; })
         .Take(1)
         .Subscribe([this](int) {
@@ -137,17 +138,15 @@ void FooterManager::WireMiniGameLock() {
 void FooterManager::OnInterstitialStatus(QuenlorIntersitialStatus status) {
     if (status != QuenlorIntersitialStatus::CLOSE) return;
     const int reward = refreshRewardCoin;
-    CoinGetDialog::ShowDialog(reward, [reward] { PayInterstitialReward(reward); }, true);
+    const auto& show = ShellHooks::Get().showCoinGet;
+    if (show) show(reward, [reward] { PayInterstitialReward(reward); });
 }
 
 void FooterManager::PayInterstitialReward(int reward) {
-    GameData& data = GameDataManager::GameData();
-    if (CoinManager::ExistsInstance()) {
-        CoinManager& wallet = CoinManager::Instance();
-        wallet.AddCoin(reward);
-        data.SetCoin(wallet.OwnCoin());
-    } else {
+    const auto& wallet = ShellHooks::Get().addToWallet;
+    if (!(wallet && wallet(reward))) {
         // No wallet on this screen: the reward still goes into the record.
+        GameData& data = GameDataManager::GameData();
         data.SetCoin(data.Coin() + reward);
     }
     GameDataManager::SaveGameData();
@@ -158,7 +157,7 @@ void FooterManager::Update() {
     falshCorn += engine::Time::deltaTime();
     if (falshCorn < 1.f) return;
     falshCorn = 0.f;
-    SetActive(fieldCornIcon, IsFieldRipe(GameDataManager::GameData().SeedlingDataList, GameClock::LocalNow()));
+    SetActive(fieldCornIcon, Asks(ShellHooks::Get().fieldRipe));
 }
 
 }  // namespace popshop

@@ -5,9 +5,6 @@
 #pragma once
 #include <optional>
 
-#include <vector>
-
-#include "engine/base/DateTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -18,8 +15,6 @@
 
 namespace popshop {
 
-struct SeedlingProgressData;
-
 class FooterManager : public engine::Component {
 public:
     static constexpr double LockedClickThrottleSeconds = 0.2;
@@ -29,12 +24,13 @@ public:
         scrollGameButton;
     engine::Handle<engine::ui::Button> scrollGameLockedButton;
     engine::Handle<engine::GameObject> stockNotifyIcon, kitchenNotifyIcon, scrollGameNotifyIcon, fieldCornIcon;
+    // Whether the Push1 marker now set has already sent the player to the market this run (the
+    // market screen clears the marker itself when it pays the gift).
+    static inline bool marketPushSent = false;
+
     int refreshRewardCoin = 10;
     float falshCorn = 0.f;
 
-    // Every seedling of every line is ripe (no seedlings at all counts as ripe). A period of 0
-    // or less counts as ripe.
-    static bool IsFieldRipe(const std::vector<SeedlingProgressData>& lines, const engine::DateTime& localNow);
     // What the interstitial's status does: only a close pays, through the coin dialog.
     void OnInterstitialStatus(QuenlorIntersitialStatus status);
     // The coin dialog's close after an interstitial: pays the reward into the wallet (or the
@@ -46,6 +42,9 @@ protected:
     void Update() override;
 
 private:
+    // The screen a push-open marker sends the player to, once per marker; Push2 and Push3 are
+    // cleared here, Push1 by the market screen.
+    static std::optional<GameScenes> TakePushMarker();
     void WireTabs(GameScenes current);
     void WireMiniGameLock();
 };

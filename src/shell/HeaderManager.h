@@ -1,10 +1,14 @@
 // The header bar of the main screens: opens settings, missions and information (first click per
-// second), the shop customisation (first click), and shows the mission badge.
+// second), the shop customisation (every click), and shows the mission badge. A button whose
+// screen is not in the game yet says so once and does nothing, and works once the screen comes.
 #pragma once
+#include <set>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
+#include "shell/GameScenes.h"
 
 namespace popshop {
 
@@ -24,7 +28,10 @@ protected:
 private:
     void OpenMission();
     void ShowBadge(bool shown);
+    // Whether the screen can be opened; logs the first miss of each screen.
+    bool IsBuilt(GameScenes scene);
     bool isOpenMission_ = false;
+    std::set<GameScenes> toldMissing_;
 };
 
 }  // namespace popshop

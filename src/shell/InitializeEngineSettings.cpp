@@ -6,9 +6,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "kitchen/CookingResult.h"
 #include "shell/ApplicationExitConfirmDialogManager.h"
 #include "shell/BackButtonManager.h"
+#include "shell/ShellHooks.h"
 
 namespace popshop {
 
@@ -23,7 +23,7 @@ void InitializeEngineSettings::Initialize() {
 
     GameData& data = GameDataManager::GameData();
     data.MoveAllWaitValue();
-    CookingResult::MoveStock(data.WaitAddStock);
+    for (const auto& step : ShellHooks::Get().startUpSteps) step.run(data);  // the kitchen's waiting stock
     GameDataManager::SaveGameData();
 }
 

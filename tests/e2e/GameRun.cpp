@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/platform/Platform.h"
+#include "tests/ErrorsByDesign.h"
 
 namespace popshop::e2e {
 
@@ -76,6 +78,11 @@ GameRun& GameRun::Args(std::vector<std::string> args) {
     return *this;
 }
 
+GameRun& GameRun::ExpectErrors() {
+    expectErrors_ = true;
+    return *this;
+}
+
 GameRun& GameRun::TimeLimit(int seconds) {
     timeLimit_ = seconds;
     return *this;
@@ -106,6 +113,7 @@ LaunchResult GameRun::Launch() {
     screenshots_.clear();
     frames_.reset();
     args_.clear();
+    const bool expectErrors = std::exchange(expectErrors_, false);
 
     LaunchResult result;
     FILE* pipe = popen(command.c_str(), "r");
@@ -118,6 +126,11 @@ LaunchResult GameRun::Launch() {
     const int status = pclose(pipe);
     // timeout(1) ends a run that outlives its limit with 124.
     if (WIFEXITED(status) && WEXITSTATUS(status) != 124) result.exitCode = WEXITSTATUS(status);
+    if (!expectErrors) {
+        std::istringstream lines(result.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("[error]", 0) == 0 && !popshop::testing::IsErrorByDesign(line)) ADD_FAILURE() << "the game logged an unexpected error: " << line;
+    }
     return result;
 }
 

@@ -48,6 +48,9 @@ public:
     GameRun& Frames(long frames);
     // Further command-line arguments, passed as they are.
     GameRun& Args(std::vector<std::string> args);
+    // This launch may print "[error]" lines (the test checks them in the output); otherwise any
+    // error the game logs fails the test.
+    GameRun& ExpectErrors();
     // The longest a launch may take before it is stopped; 60 s unless set (kept for later launches).
     GameRun& TimeLimit(int seconds);
     // Runs the program --headless --data-dir DIR [--script FILE] --frames N and waits (up to the
@@ -83,6 +86,7 @@ private:
     std::map<std::string, long> screenshots_;
     std::optional<long> frames_;
     std::vector<std::string> args_;
+    bool expectErrors_ = false;
     int timeLimit_ = 60;
 };
 

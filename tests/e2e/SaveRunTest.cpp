@@ -77,10 +77,11 @@ TEST(SaveRun, BothCopiesDamagedStartAFreshGameAndKeepTheDamagedFileAside) {
         prefs.SetString(kBackupKey, "not a sealed record");
         ASSERT_TRUE(prefs.Save().ok());
     }
-    LaunchResult run = game.Frames(30).Launch();
+    LaunchResult run = game.Frames(30).ExpectErrors().Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(HasCorruptCopy(game)) << run.output;
-    EXPECT_NE(run.output.find("both unreadable"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("[error] The progress record and its backup are both unreadable"), std::string::npos)
+        << run.output;
     EXPECT_NE(SavedBeginPlayTime(game), begun);
     EXPECT_EQ(game.Preferences().GetString(kBackupKey),
               game.StoreValue(TobrinStorageFilename::Main_Data, "GameData")->get<std::string>());

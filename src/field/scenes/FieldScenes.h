@@ -11,7 +11,7 @@ void BuildProductManagementScene(engine::Scene& scene);
 void BuildPopcornDescriptionScene(engine::Scene& scene);
 void BuildTastingScene(engine::Scene& scene);
 
-// The scenes above and the field's object templates.
+// The scenes above, the field's object templates and the footer's ripe-corn answer.
 void RegisterFieldScenes();
 
 }  // namespace popshop

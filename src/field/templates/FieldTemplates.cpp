@@ -1,8 +1,12 @@
 #include "field/templates/FieldTemplates.h"
 
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "core/Const.h"
+#include "core/ProductPrefabNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
@@ -17,15 +21,6 @@
 namespace popshop::field {
 
 namespace {
-
-// The flavours' resource names; every one has an icon under "PopcornIcons/".
-const char* const kPopcornPrefabs[] = {
-    "package_salt",         "package_butter",     "package_caramel",       "package_chocolate",
-    "package_strawberry",   "package_cheese",     "package_curry",         "package_matcha",
-    "package_honey",        "package_soy_butter", "package_cinnamon",      "package_maple",
-    "package_milk_tea",     "package_black_pepper", "package_seaweed_salt", "package_lemon",
-    "package_cola",         "package_blueberry_yogurt", "package_rainbow_candy", "package_truffle_salt",
-    "package_cafe_latte",   "package_mango",      "package_wasabi",        "package_pumpkin"};
 
 engine::SpriteRenderer& Sprite(engine::GameObject& parent, const std::string& sprite, int order,
                                const std::string& name = "Sprite") {
@@ -82,8 +77,11 @@ void RegisterFieldTemplates() {
     engine::ObjectTemplates::Register(GrowingArrowPrefab, [](engine::GameObject& root) {
         Sprite(root, "Field/Effect/GrowArrow", 27).transform().SetLocalPosition({0.f, 0.75f, 0.f});
     });
-    for (const char* prefab : kPopcornPrefabs)
-        RegisterIcon(std::string("PopcornIcons/") + prefab, std::string("PopcornIcons/") + prefab, {120.f, 120.f});
+    // Every flavour has an icon under "PopcornIcons/".
+    for (std::string_view prefab : ProductPrefabNames) {
+        const std::string path = "PopcornIcons/" + std::string(prefab);
+        RegisterIcon(path, path, {120.f, 120.f});
+    }
     RegisterIcon("Materials/tank", "Materials/tank", {150.f, 150.f});
 }
 

@@ -2,16 +2,20 @@
 // managers, then the screen canvas with the touch area and the temperature gauge.
 #include "kitchen/scenes/CookingScene.h"
 
+#include "core/GameData.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
+#include "kitchen/AutoCookView.h"
 #include "kitchen/Basket.h"
+#include "kitchen/CookingResult.h"
 #include "kitchen/Pan.h"
 #include "kitchen/templates/KitchenTemplates.h"
 #include "shell/GameScenes.h"
+#include "shell/ShellHooks.h"
 #include "shell/scenes/ShellUi.h"
 
 namespace popshop {
@@ -159,6 +163,12 @@ void BuildCookingScene(engine::Scene& scene) { BuildPanArea(scene); }
 void RegisterKitchen() {
     RegisterKitchenTemplates();
     engine::SceneManager::RegisterScene(ToString(GameScenes::Cooking), BuildCookingScene);
+    // The kitchen's answers to the shell: the finished automatic batch badges the kitchen tab,
+    // and cooked stock still waiting from the last run goes into the tanks at start-up.
+    ShellHooks& hooks = ShellHooks::Get();
+    hooks.autoCookComplete = AutoCookView::CheckComplete;
+    ShellHooks::Set<std::function<void(GameData&)>>(hooks.startUpSteps, "kitchen",
+                                                    [](GameData& data) { CookingResult::MoveStock(data.WaitAddStock); });
 }
 
 }  // namespace popshop

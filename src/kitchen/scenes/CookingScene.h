@@ -32,7 +32,8 @@ struct PanArea {
 PanArea BuildPanArea(engine::Scene& scene);
 void BuildCookingScene(engine::Scene& scene);
 
-// The kitchen's scenes and object templates.
+// The kitchen's scenes and object templates, and its answers to the shell (the automatic
+// cooker's badge, the waiting stock moved in at start-up).
 void RegisterKitchen();
 
 }  // namespace popshop

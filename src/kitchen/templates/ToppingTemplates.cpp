@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/SpriteLibrary.h"
-#include "field/ProductPrefabNames.h"
+#include "core/ProductPrefabNames.h"
 #include "kitchen/ToppingData.h"
 #include "kitchen/ToppingView.h"
 #include "kitchen/templates/KitchenTemplates.h"

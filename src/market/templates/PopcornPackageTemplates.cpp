@@ -9,7 +9,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "field/ProductPrefabNames.h"
+#include "core/ProductPrefabNames.h"
 #include "field/RarityView.h"
 #include "market/MarketPopcornView.h"
 #include "market/templates/MarketAnimations.h"

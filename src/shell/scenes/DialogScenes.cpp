@@ -1,9 +1,7 @@
-// The shell's dialog scenes: settings, how to play, the exit confirmation, the coins-earned
-// notice and the locked mini-game notice.
+// The shell's dialog scenes: settings, how to play and the exit confirmation.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "minigame/ScrollGameLockDialog.h"
 #include "shell/ApplicationExitConfirmDialogManager.h"
 #include "shell/HowToPlayWindow.h"
 #include "shell/SettingDialog.h"
@@ -11,8 +9,6 @@
 #include "shell/scenes/DialogFrame.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
-#include "shop/CoinGetDialog.h"
-#include "shop/MissionManager.h"
 
 namespace popshop {
 namespace {
@@ -108,39 +104,6 @@ void BuildExitConfirmScene(engine::Scene& scene) {
     dialog.exitButton = OnClickAsObservable(exit);
     dialog.backButton = OnClickAsObservable(back);
     dialog.closeButton = OnClickAsObservable(close);
-}
-
-void BuildCoinGetScene(engine::Scene& scene) {
-    const engine::Vector2 size{560.f, 480.f};
-    DialogFrame frame = MakeDialogFrame(scene, "UI/CoinGetTitle", size, 150);
-    auto& w = *frame.window;
-    auto& dialog = w.gameObject().AddComponent<CoinGetDialog>();
-    dialog.backgroundAnimator = frame.backdrop;
-    Picture(w, "Coin", "UI/Common/Icon_Coin", {Center, {-110.f, 30.f}, {96.f, 96.f}});
-    dialog.messageText = &Label(w, "Amount", "0", {Center, {50.f, 30.f}, {220.f, 100.f}}, 64, Hex("#b5651d"));
-    dialog.Intertext = &TermLabel(w, "Inter", "UI/CoinGetThanks", {Center, {0.f, -50.f}, {500.f, 50.f}}, 28,
-                              Hex("#7a5a32")).gameObject();
-    dialog.closeButton = &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
-}
-
-void BuildMissionScene(engine::Scene& scene) {
-    const engine::Vector2 size{660.f, 900.f};
-    DialogFrame frame = MakeDialogFrame(scene, "UI/MissionTitle", size);
-    auto& dialog = frame.window->gameObject().AddComponent<MissionManager>();
-    dialog.backgroundAnimator = frame.backdrop;
-    dialog.closeButton = &CloseButton(frame);
-    TermLabel(*frame.window, "Empty", "UI/MissionEmpty", {Center, {0.f, 0.f}, {560.f, 100.f}}, 34,
-          Hex("#5a3212"));
-}
-
-void BuildMiniGameNotReleasedScene(engine::Scene& scene) {
-    const engine::Vector2 size{560.f, 440.f};
-    DialogFrame frame = MakeDialogFrame(scene, "UI/ScrollGameLockTitle", size, 150);
-    auto& w = *frame.window;
-    auto& dialog = w.gameObject().AddComponent<ScrollGameLockDialog>();
-    dialog.backgroundAnimator = frame.backdrop;
-    dialog.messageText = &Label(w, "Message", "", {Center, {0.f, 20.f}, {500.f, 100.f}}, 36, Hex("#5a3212"));
-    dialog.closeButton = &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
 }
 
 }  // namespace popshop

@@ -1,5 +1,5 @@
-// The bars every main screen keeps (the header with its four buttons, the wallet and the heart
-// gauge; the footer with its tabs and badges), and the frame of a screen whose play is still to
+// The bars every main screen keeps (the header with its four buttons, and the wallet and heart
+// gauge the shop adds to it; the footer with its tabs and badges), and the frame of a screen whose play is still to
 // come: a coloured stage with the screen's name behind the bars.
 #include <array>
 
@@ -7,16 +7,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "shell/DeviceOrientationChecker.h"
 #include "shell/FooterButton.h"
-#include "shell/ScreenFitters.h"
 #include "shell/FooterManager.h"
 #include "shell/HeaderManager.h"
+#include "shell/ScreenFitters.h"
+#include "shell/ShellHooks.h"
 #include "shell/UIVisibleController.h"
-#include "shell/presentation/TextWithCountUpInt.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
-#include "engine/ui/Slider.h"
-#include "shop/CoinManager.h"
-#include "shop/HeartMeter.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace popshop {
@@ -45,34 +42,8 @@ engine::GameObject& Badge(engine::Transform& parent) {
     return badge.gameObject();
 }
 
-// Hangs just below the header: the heart with the level number (or "MAX" at the top) and the
-// gauge towards the next level.
-HeartMeter& BuildHeartGauge(engine::Transform& header) {
-    using namespace ui;
-    auto& plate = Picture(header, "HeartGauge", "Shell/Bars/Wallet", {Top, {70.f, -146.f}, {300.f, 56.f}});
-    auto& track = Picture(plate.transform(), "Gauge", "UI/Common/Gauge_Frame", {Center, {28.f, 0.f}, {210.f, 30.f}});
-    track.raycastTarget = false;
-    auto& fillArea = Fill(track.transform(), "FillArea");
-    auto& fill = Picture(fillArea, "Fill", "UI/Common/Gauge_Fill", {Center, {0.f, 0.f}, {0.f, 0.f}});
-    fill.raycastTarget = false;
-    auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
-    slider.fillRect = &static_cast<engine::ui::RectTransform&>(fill.transform());
-    slider.SetInteractable(false);
-    auto& heart = Picture(plate.transform(), "Heart", "UI/Common/Icon_Heart", {BottomLeft, {-8.f, -6.f}, {72.f, 68.f}});
-    heart.raycastTarget = false;
-    auto& level = Label(heart.transform(), "Level", "1", {Center, {0.f, 2.f}, {64.f, 44.f}}, 30, engine::Color::white());
-    level.raycastTarget = false;
-    auto& top = Label(heart.transform(), "Max", "MAX", {Center, {0.f, 2.f}, {70.f, 44.f}}, 22, engine::Color::white());
-    top.raycastTarget = false;
-    top.gameObject().SetActive(false);
-    auto& meter = plate.gameObject().AddComponent<HeartMeter>();
-    meter.slider = &slider;
-    meter.heartLevel = &level;
-    meter.maxObject = &top.gameObject();
-    return meter;
-}
-
-engine::GameObject& BuildHeader(engine::Transform& canvas) {
+// The header's buttons; the wallet and the heart gauge come from the shop.
+engine::GameObject& BuildHeader(engine::Transform& canvas, bool gaugeFromRecord, HeartMeter*& heart) {
     using namespace ui;
     auto& bar = Picture(canvas, "Header", "Shell/Bars/Header", {Top, {0.f, 0.f}, {750.f, 140.f}});
     auto& header = bar.gameObject().AddComponent<HeaderManager>();
@@ -85,14 +56,7 @@ engine::GameObject& BuildHeader(engine::Transform& canvas) {
     header.missionIndicator = &Badge(mission.transform());
     header.informationButton = &icon("InformationButton", "Shell/Icons/Info", 528.f);
     header.customizeButton = &icon("CustomizeButton", "Shell/Icons/Shop", 634.f);
-
-    auto& wallet = Picture(bar.transform(), "Wallet", "Shell/Bars/Wallet", {Top, {0.f, -36.f}, {260.f, 70.f}});
-    Picture(wallet.transform(), "Coin", "UI/Common/Icon_Coin", {BottomLeft, {6.f, 3.f}, {64.f, 64.f}});
-    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {28.f, 0.f}, {180.f, 64.f}},
-                                              40, engine::Color::white(), engine::TextAnchor::MiddleRight);
-    auto& manager = wallet.gameObject().AddComponent<CoinManager>();
-    manager.coinText = &coins;
-    BuildHeartGauge(bar.transform());
+    if (const auto& parts = ShellHooks::Get().buildHeaderParts) heart = parts(bar.transform(), gaugeFromRecord);
     return bar.gameObject();
 }
 
@@ -141,17 +105,18 @@ engine::GameObject& BuildFooter(engine::Transform& canvas) {
 
 }  // namespace
 
-MainScreenBars BuildMainScreenBars(engine::Scene& scene, std::function<void(engine::ui::RectTransform&)> stage) {
+MainScreenBars BuildMainScreenBars(engine::Scene& scene, std::function<void(engine::ui::RectTransform&)> stage,
+                                   bool gaugeFromRecord) {
     auto& canvas = ui::MakeCanvas(scene, "Canvas", 0);
     if (stage) stage(canvas);
     canvas.gameObject().AddComponent<CanvasScalerChanger>();
     auto& orientation = canvas.gameObject().AddComponent<DeviceOrientationChecker>();
     orientation.canvasScalerArray.push_back(canvas.gameObject().GetComponent<engine::ui::CanvasScaler>());
     auto& visible = canvas.gameObject().AddComponent<UIVisibleController>();
-    auto& header = BuildHeader(canvas);
-    visible.headerObject = &header;
+    HeartMeter* heart = nullptr;
+    visible.headerObject = &BuildHeader(canvas, gaugeFromRecord, heart);
     visible.footerObject = &BuildFooter(canvas);
-    return {&canvas, &visible, header.GetComponentInChildren<HeartMeter>()};
+    return {&canvas, &visible, heart};
 }
 
 void BuildMainScreenFrame(engine::Scene& scene, GameScenes screen) {
@@ -159,13 +124,15 @@ void BuildMainScreenFrame(engine::Scene& scene, GameScenes screen) {
     const ScreenLook* look = &kScreens[0];
     for (const auto& s : kScreens)
         if (s.scene == screen) look = &s;
-    MainScreenBars bars = BuildMainScreenBars(scene, [look](engine::ui::RectTransform& canvas) {
-        Fill(canvas, "Stage").gameObject().AddComponent<engine::ui::Image>().color = Hex(look->stage);
-        Picture(canvas, "Sign", "UI/Common/Panel", {Center, {0.f, 300.f}, {520.f, 120.f}});
-        TermLabel(canvas, "ScreenTitle", look->title, {Center, {0.f, 300.f}, {500.f, 110.f}}, 60, Hex("#5a3212"));
-        Picture(canvas, "Mascot", "Shell/Icons/Popcorn", {Center, {0.f, 0.f}, {260.f, 260.f}});
-    });
-    bars.heart->initializeFromRecord = true;  // no screen of its own sets the gauge yet
+    BuildMainScreenBars(
+        scene,
+        [look](engine::ui::RectTransform& canvas) {
+            Fill(canvas, "Stage").gameObject().AddComponent<engine::ui::Image>().color = Hex(look->stage);
+            Picture(canvas, "Sign", "UI/Common/Panel", {Center, {0.f, 300.f}, {520.f, 120.f}});
+            TermLabel(canvas, "ScreenTitle", look->title, {Center, {0.f, 300.f}, {500.f, 110.f}}, 60, Hex("#5a3212"));
+            Picture(canvas, "Mascot", "Shell/Icons/Popcorn", {Center, {0.f, 0.f}, {260.f, 260.f}});
+        },
+        true);  // no screen of its own sets the gauge yet
 }
 
 }  // namespace popshop

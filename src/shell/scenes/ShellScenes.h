@@ -1,5 +1,5 @@
-// The shell's scenes built in code, and the one call that registers everything the game needs
-// before its first scene: scenes, object templates and the start-up hook.
+// The shell's scenes built in code, and the call that registers the shell's part of the game:
+// its scenes, object templates and start-up hook (app/GameRegistration.h registers the rest).
 #pragma once
 #include <functional>
 
@@ -21,11 +21,13 @@ class HeartMeter;
 struct MainScreenBars {
     engine::ui::RectTransform* canvas = nullptr;  // the screen's canvas; the bars are its last children
     UIVisibleController* visible = nullptr;       // shows and hides header and footer together
-    HeartMeter* heart = nullptr;
+    HeartMeter* heart = nullptr;                  // the header's gauge, when the shop is in the game
 };
-// The canvas of a main screen with its header (wallet, heart gauge) and footer; `stage` adds
-// what lies under the bars first.
-MainScreenBars BuildMainScreenBars(engine::Scene& scene, std::function<void(engine::ui::RectTransform&)> stage = {});
+// The canvas of a main screen with its header (with the shop's wallet and heart gauge) and
+// footer; `stage` adds what lies under the bars first. With `gaugeFromRecord` the gauge shows
+// the record's level and hearts by itself.
+MainScreenBars BuildMainScreenBars(engine::Scene& scene, std::function<void(engine::ui::RectTransform&)> stage = {},
+                                   bool gaugeFromRecord = false);
 
 void BuildTitleScene(engine::Scene& scene);
 // One of the six footer screens: header, wallet, footer and an empty stage for its subsystem.
@@ -34,10 +36,9 @@ void BuildSettingsDialogScene(engine::Scene& scene);
 void BuildHowToPlayScene(engine::Scene& scene);
 void BuildExitConfirmScene(engine::Scene& scene);
 void BuildConversationScene(engine::Scene& scene);
-void BuildCoinGetScene(engine::Scene& scene);
-void BuildMiniGameNotReleasedScene(engine::Scene& scene);
-void BuildMissionScene(engine::Scene& scene);
 
-void RegisterGame();
+// The shell's scenes (title, the main screens still to come, its dialogs), the persistent root,
+// the tutorial mask and the start-up hooks.
+void RegisterShell();
 
 }  // namespace popshop

@@ -1,19 +1,18 @@
-// What the persistent root object carries: back key, scene switching, sound, vibration,
-// tutorials, worksheets, the progress observer, the shop floor, the pink brother and the touch
-// effect.
+// What the persistent root object carries: worksheets, back key, scene switching, sound,
+// vibration and tutorials, then what the subsystems register (the progress observer, the shop
+// floor, the pink brother), and the touch effect.
 #include "shell/templates/DontDestroyObject.h"
 
 #include "core/SpreadsheetDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
-#include "market/templates/ShopFloorTemplate.h"
 #include "shell/BackButtonManager.h"
+#include "shell/ShellHooks.h"
 #include "shell/SoundManager.h"
 #include "shell/TransitionManager.h"
 #include "shell/TutorialManager.h"
 #include "shell/VibrationManager.h"
 #include "shell/templates/TouchEffect.h"
-#include "shop/GameDataObserver.h"
 
 namespace popshop {
 
@@ -25,8 +24,7 @@ void RegisterDontDestroyObject() {
         root.AddComponent<SoundManager>();
         root.AddComponent<VibrationManager>();
         root.AddComponent<TutorialManager>();
-        root.AddComponent<GameDataObserver>();
-        market::BuildShopFloor(root);
+        for (const auto& part : ShellHooks::Get().persistentParts) part.run(root);
         BuildTouchEffectManager(root);
     });
     RegisterTouchEffectTemplate();

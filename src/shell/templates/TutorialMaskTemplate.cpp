@@ -1,6 +1,10 @@
-// Backdrop, hole and arrow of the tutorial mask.
+// Backdrop, hole and arrow of the tutorial mask, and the arrow's bobbing animation.
 #include "shell/templates/TutorialMaskTemplate.h"
 
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/SpriteLibrary.h"
@@ -9,6 +13,7 @@
 #include "engine/ui/Unmask.h"
 #include "shell/TutorialManager.h"
 #include "shell/TutorialObjectMask.h"
+#include "shell/scenes/ShellUi.h"
 
 namespace popshop {
 namespace {
@@ -19,7 +24,37 @@ engine::ui::RectTransform& Rect(engine::GameObject& object, engine::Vector2 size
     return rect;
 }
 
+// The arrow's picture bobs toward its target and back; "Under" turns it over to point down at a
+// target below it and bob downwards.
+engine::AnimationClipPtr Bob(const char* name, float towardTarget, float turn) {
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    engine::AnimationCurve bob{{0.f, 0.f}, {TutorialArrow::BobSeconds / 2.f, towardTarget}, {TutorialArrow::BobSeconds, 0.f}};
+    clip->SetCurve(TutorialArrow::GraphicName, engine::AnimatedProperty::LocalPositionY, bob);
+    clip->SetCurve(TutorialArrow::GraphicName, engine::AnimatedProperty::LocalEulerZ,
+                   engine::AnimationCurve::Constant(0.f, TutorialArrow::BobSeconds, turn));
+    clip->SetLength(TutorialArrow::BobSeconds);
+    clip->SetLooping(true);
+    return clip;
+}
+
+engine::AnimatorControllerPtr BuildArrowController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddParameter(TutorialObjectMask::Under, engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Up", Bob("tutorial_arrow_up", TutorialArrow::BobHeight, 0.f));
+    layer.AddState("Under", Bob("tutorial_arrow_under", -TutorialArrow::BobHeight, 180.f));
+    layer.AddAnyStateTransition("Under")
+        .AddCondition(engine::AnimatorConditionMode::If, TutorialObjectMask::Under)
+        .SetCanTransitionToSelf(false);
+    return controller;
+}
+
 }  // namespace
+
+const engine::AnimatorControllerPtr& TutorialArrow::Controller() {
+    static const engine::AnimatorControllerPtr controller = BuildArrowController();
+    return controller;
+}
 
 void RegisterTutorialMaskTemplate() {
     engine::ObjectTemplates::Register(TutorialManager::DefaultMaskPrefab, [](engine::GameObject& root) {
@@ -39,18 +74,23 @@ void RegisterTutorialMaskTemplate() {
 
         auto& arrowObject = engine::GameObject::Create("Arrow", &root.transform());
         Rect(arrowObject, {90.f, 90.f});
-        auto& arrowImage = arrowObject.AddComponent<engine::ui::Image>();
+        auto& arrowImage = ui::Fill(arrowObject.transform(), TutorialArrow::GraphicName)
+                               .gameObject()
+                               .AddComponent<engine::ui::Image>();
         arrowImage.sprite = engine::SpriteLibrary::LoadOrPlaceholder("Shapes/Arrow");
         arrowImage.color = engine::Color(1.f, 0.85f, 0.2f, 1.f);
         arrowImage.raycastTarget = false;
         auto& arrow = arrowObject.AddComponent<engine::ui::Unmask>();
         arrow.showUnmaskGraphic = true;
+        auto& arrowAnimator = arrowObject.AddComponent<engine::Animator>();
+        arrowAnimator.SetController(TutorialArrow::Controller());
 
         auto& mask = root.AddComponent<TutorialObjectMask>();
         mask.unmask = hole;
         mask.unmaskArrow = arrow;
         mask.unMaskImage = holeImage;
         mask.backgroundImage = backdrop;
+        mask.arrowAnimator = TriggerOn(arrowAnimator);
     });
 }
 

@@ -2,13 +2,20 @@
 // each in the shell's dialog frame.
 #include "shop/scenes/ShopScenes.h"
 
+#include "core/GameDataManager.h"
 #include "engine/core/SceneManager.h"
 #include "shell/GameScenes.h"
+#include "shell/ShellHooks.h"
 #include "shell/scenes/DialogFrame.h"
 #include "shell/scenes/ShellUi.h"
+#include "shop/CoinGetDialog.h"
+#include "shop/CoinManager.h"
+#include "shop/GameDataObserver.h"
 #include "shop/GetRewardDialog.h"
+#include "shop/MissionManager.h"
 #include "shop/ShopItemPurchaseView.h"
 #include "shop/ShopLevelUp.h"
+#include "shop/Shopping.h"
 
 namespace popshop {
 namespace {
@@ -106,12 +113,77 @@ void BuildPurchaseScene(engine::Scene& scene) {
     dialog.purchaseOffButton = &off.gameObject();
 }
 
-void RegisterShopScenes() {
+void BuildCoinGetScene(engine::Scene& scene) {
+    const engine::Vector2 size{560.f, 480.f};
+    DialogFrame frame = MakeDialogFrame(scene, "UI/CoinGetTitle", size, 150);
+    auto& w = *frame.window;
+    auto& dialog = w.gameObject().AddComponent<CoinGetDialog>();
+    dialog.backgroundAnimator = frame.backdrop;
+    Picture(w, "Coin", "UI/Common/Icon_Coin", {Center, {-110.f, 30.f}, {96.f, 96.f}});
+    dialog.messageText = &Label(w, "Amount", "0", {Center, {50.f, 30.f}, {220.f, 100.f}}, 64, Hex("#b5651d"));
+    dialog.Intertext = &TermLabel(w, "Inter", "UI/CoinGetThanks", {Center, {0.f, -50.f}, {500.f, 50.f}}, 28,
+                              Hex("#7a5a32")).gameObject();
+    dialog.closeButton = &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
+}
+
+void BuildMissionScene(engine::Scene& scene) {
+    const engine::Vector2 size{660.f, 900.f};
+    DialogFrame frame = MakeDialogFrame(scene, "UI/MissionTitle", size);
+    auto& dialog = frame.window->gameObject().AddComponent<MissionManager>();
+    dialog.backgroundAnimator = frame.backdrop;
+    dialog.closeButton = &CloseCross(frame);
+    TermLabel(*frame.window, "Empty", "UI/MissionEmpty", {Center, {0.f, 0.f}, {560.f, 100.f}}, 34,
+          Hex("#5a3212"));
+}
+
+namespace {
+
+// The shop's answers to the shell.
+void RegisterShopHooks() {
+    ShellHooks& hooks = ShellHooks::Get();
+    hooks.earnedRecipe = Shopping::CheckEarnedRecipe;
+    hooks.showCoinGet = [](int coins, std::function<void()> onClose) {
+        CoinGetDialog::ShowDialog(coins, std::move(onClose), true);
+    };
+    hooks.addToWallet = [](int coins) {
+        if (!CoinManager::ExistsInstance()) return false;
+        CoinManager& wallet = CoinManager::Instance();
+        wallet.AddCoin(coins);
+        GameDataManager::GameData().SetCoin(wallet.OwnCoin());
+        return true;
+    };
+    // Without the observer on the persistent root the level never changes, and no mission waits.
+    hooks.shopLevels = [] {
+        return GameDataObserver::ExistsInstance() ? GameDataObserver::Instance().ShopLevelObserver()
+                                                  : engine::Observable<int>();
+    };
+    hooks.missionAchieved = [] {
+        return GameDataObserver::ExistsInstance() ? GameDataObserver::Instance().updateMissionAchieved.AsObservable()
+                                                  : engine::Observable<bool>();
+    };
+    hooks.checkMissionProgress = [] {
+        if (!GameDataObserver::ExistsInstance()) return false;
+        GameDataObserver& observer = GameDataObserver::Instance();
+        observer.CheckMissionProgress();
+        return observer.updateMissionAchieved.Value();
+    };
+    hooks.showMissionDialog = MissionManager::ShowDialog;
+    hooks.buildHeaderParts = BuildHeaderWallet;
+    ShellHooks::Set<std::function<void(engine::GameObject&)>>(
+        hooks.persistentParts, "shop", [](engine::GameObject& root) { root.AddComponent<GameDataObserver>(); });
+}
+
+}  // namespace
+
+void RegisterShop() {
     using engine::SceneManager;
     SceneManager::RegisterScene(ToString(GameScenes::StoreLevel), BuildStoreLevelScene);
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoin), BuildWatchMovieCoinScene);
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieFailure), BuildWatchMovieFailureScene);
     SceneManager::RegisterScene(ToString(GameScenes::Purchase), BuildPurchaseScene);
+    SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
+    SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
+    RegisterShopHooks();
 }
 
 }  // namespace popshop

@@ -155,9 +155,11 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     runtime.StepFrame();
     EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(object.components().size(), 1u) << "only the transform is left";
+    engine::LogCapture log;
     Object::Destroy(object.transform());  // refused: a transform goes with its object
     runtime.StepFrame();
     EXPECT_EQ(&object.transform().gameObject(), &object);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "a Transform cannot be destroyed on its own"));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeDuringUpdateStartNextFrame) {

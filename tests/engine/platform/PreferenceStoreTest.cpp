@@ -261,7 +261,9 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
         EXPECT_TRUE(log.Contains("will not be overwritten"));
     }
     store->SetInt("k", 1);
+    LogCapture log;
     EXPECT_FALSE(store->Save().ok()) << "the damaged file was never kept elsewhere";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be moved aside"));
     EXPECT_EQ(ReadText(File()), "damaged");
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -19,7 +20,8 @@
 namespace engine::render {
 namespace {
 
-constexpr const char* kCatalogue = R"({ "sprites": {
+// Good recipes, and three bad ones that the reading test expects to be logged and skipped.
+constexpr const char* kGoodSprites = R"(
   "Shapes/Dot": { "size": [40, 40], "pivot": [0.5, 0],  "pixelsPerUnit": 50, "border": [1, 2, 3, 4],
     "shapes": [ { "type": "circle", "at": [20, 20], "radius": 16, "fill": "#ff0000ff",
                   "outline": "#0000ffff", "outlineWidth": 4 } ] },
@@ -29,16 +31,20 @@ constexpr const char* kCatalogue = R"({ "sprites": {
     "shapes": [ { "type": "polygon", "points": [[0, 30], [15, 0], [30, 30]], "fill": "#00ff00ff" },
                 { "type": "line", "points": [[0, 2], [30, 2]], "width": 2, "outline": "#000000ff" } ] },
   "Shapes/Label": { "size": [64, 64],
-    "shapes": [ { "type": "text", "text": "A", "at": [32, 32], "size": 40, "fill": "#000000ff", "bold": true } ] },
+    "shapes": [ { "type": "text", "text": "A", "at": [32, 32], "size": 40, "fill": "#000000ff", "bold": true } ] })";
+constexpr const char* kBadSprites = R"(
   "Bad/NoSize": { "shapes": [] },
   "Bad/Colour": { "size": [4, 4], "shapes": [ { "type": "circle", "at": [2, 2], "radius": 2, "fill": "red-ish" } ] },
-  "Bad/Kind": { "size": [4, 4], "shapes": [ { "type": "star" } ] }
-} })";
+  "Bad/Kind": { "size": [4, 4], "shapes": [ { "type": "star" } ] })";
+
+std::string Catalogue(bool withBadOnes) {
+    return std::string(R"({ "sprites": {)") + kGoodSprites + (withBadOnes ? std::string(",") + kBadSprites : "") + "} }";
+}
 
 TEST(ArtCatalogue, ReadsGoodEntriesAndLogsAndSkipsBadOnes) {
     LogCapture log;
     ArtCatalogue catalogue;
-    catalogue.LoadText(kCatalogue, "test.json");
+    catalogue.LoadText(Catalogue(true), "test.json");
     EXPECT_EQ(catalogue.Paths(), (std::vector<std::string>{"Shapes/Bar", "Shapes/Dot", "Shapes/Label", "Shapes/Tri"}));
     for (const char* bad : {"Bad/NoSize", "Bad/Colour", "Bad/Kind"}) {
         EXPECT_EQ(catalogue.Find(bad), nullptr);
@@ -58,7 +64,7 @@ TEST(ArtCatalogue, ReadsGoodEntriesAndLogsAndSkipsBadOnes) {
 
 TEST(ArtCatalogue, DrawsFillsOutlinesGradientsAndText) {
     ArtCatalogue catalogue;
-    catalogue.LoadText(kCatalogue, "test.json");
+    catalogue.LoadText(Catalogue(false), "test.json");
     Image dot = ArtCatalogue::Draw(*catalogue.Find("Shapes/Dot"));
     EXPECT_EQ(dot.at(20, 20), (Rgba8{255, 0, 0, 255}));  // centre: fill
     EXPECT_EQ(dot.at(20, 5), (Rgba8{0, 0, 255, 255}));   // just inside the edge: outline
@@ -89,7 +95,7 @@ protected:
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "art");
         std::filesystem::create_directories(root / "Shapes");
-        std::ofstream(root / "art" / "shapes.json") << kCatalogue;
+        std::ofstream(root / "art" / "shapes.json") << Catalogue(false);
         previousRoot = Resources::root();
         Resources::SetRoot(root);
         SpriteLibrary::Clear();

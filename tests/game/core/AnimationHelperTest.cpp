@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AnimationHelper.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestRuntime.h"
 
@@ -166,8 +167,11 @@ TEST_F(AnimationHelperTest, TweenOfADestroyedObjectEnds) {
     const engine::Coroutine tween =
         owner.StartCoroutine(AH::AnimateLocalPosition(1, target.transform(), {0, 0, 0}, {1, 0, 0}));
     engine::Object::DestroyImmediate(&target);
+    engine::LogCapture log;
     rt.StepFrame(0.1f);
     EXPECT_FALSE(tween.IsRunning());
+    // The step that reaches for the gone target fails, and the routine ends with that error.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has been destroyed"));
 }
 
 }  // namespace

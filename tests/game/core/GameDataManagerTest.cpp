@@ -152,15 +152,20 @@ TEST_F(ProgressKeeper, AFailedWriteIsLoggedAndTheBackupIsStillWritten) {
     SaveRecordWithCoins(10);
     const std::string before = Read("Main_Data.tobrin");
     GameDataManager::GameData().coin = 20;
-    engine::SetFileFaultForTesting(engine::FileFault{engine::FileStep::Rename, ENOSPC});
+    // Only the main file fails; the preference file that holds the backup is written.
+    engine::SetFileFaultForTesting(engine::FileFault{engine::FileStep::Rename, ENOSPC, "Main_Data.tobrin"});
     engine::LogCapture log;
     GameDataManager::SaveGameData();
     engine::SetFileFaultForTesting(std::nullopt);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saving the progress record failed"));
+    EXPECT_FALSE(log.Contains("Saving the backup"));
     EXPECT_EQ(Read("Main_Data.tobrin"), before);
-    // The preference file went through the same failing writer, so the new backup lives only in
-    // memory until the next save; the cached record keeps the change.
-    EXPECT_EQ(GameDataManager::GameData().coin, 20);
+
+    Restart();  // the backup as the next run reads it from the preference file
+    const std::string backup = engine::PlayerPrefs::GetString("Main_Data?tag=GameData");
+    ASSERT_FALSE(backup.empty());
+    EXPECT_EQ(GameDataManager::StringToGameData(backup).coin, 20);
+    EXPECT_EQ(GameDataManager::GameData().coin, 20);  // the cached record keeps the change
     GameDataManager::SaveGameData();
     EXPECT_EQ(LoadInNewRun().coin, 20);
 }

@@ -103,9 +103,13 @@ TEST_F(TobrinStorage, AFailedWriteKeepsTheOldFileAndReportsTheDiskFull) {
     engine::SetFileFaultForTesting(engine::FileFault{engine::FileStep::OpenTemp, EACCES});
     try {
         TobrinStorageManager::Save<std::string>(File::Main_Data, "A", "newer");
+        FAIL() << "the refused write was reported as success";
     } catch (const StorageError& failure) {
-        EXPECT_THROW(TobrinStorageManager::IsDiskFull(failure, nullptr), StorageError);
+        EXPECT_FALSE(failure.status.IsDiskFull());
+        EXPECT_EQ(failure.status.error, EACCES);
+        EXPECT_THROW(TobrinStorageManager::IsDiskFull(failure, nullptr), StorageError);  // not a full disk: passed on
     }
+    EXPECT_EQ(Read("Main_Data.tobrin"), before);
 }
 
 TEST_F(TobrinStorage, FileBodyIsStandardCompactJsonForAnyText) {

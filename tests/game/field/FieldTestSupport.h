@@ -29,7 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "field/FieldUpgradeData.h"
 #include "shell/TransitionManager.h"
-#include "shell/scenes/ShellScenes.h"
+#include "app/GameRegistration.h"
 #include "shop/GetRewardDialog.h"
 #include "tests/game/StoreFixture.h"
 #include "tests/game/TestZone.h"

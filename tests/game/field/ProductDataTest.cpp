@@ -82,8 +82,15 @@ TEST(JsonHelper, RowsIgnoreUnknownKeysAndKeepDefaultsForMissingOnes) {
     EXPECT_EQ(rows[0].price, 0);
     EXPECT_EQ(rows[1].price, 7);
     EXPECT_TRUE(JsonHelper::JsonToArray<ProductData>("[]").empty());
-    for (const char* bad : {"[{\"id\": \"three\"}]", "{}", "[1]", "[{]", ""})
+    for (const char* bad : {"[{\"id\": \"three\"}]", "{}", "[1]", "[{]", "",
+                            "[{\"id\": 1e999}]",                // a number too large to read at all
+                            "[{\"id\": 3e9}]", "[{\"id\": -2147483649}]", "[{\"id\": 4294967296}]",
+                            "[{\"id\": 1e300}]"})               // beyond an int field
         EXPECT_THROW(JsonHelper::JsonToArray<ProductData>(bad), WorksheetFormatError) << bad;
+    const auto edges = JsonHelper::JsonToArray<ProductData>(R"([{"id": 2147483647}, {"id": -2147483648}, {"id": 7.9}])");
+    EXPECT_EQ(edges[0].id, 2147483647);
+    EXPECT_EQ(edges[1].id, -2147483647 - 1);
+    EXPECT_EQ(edges[2].id, 7);  // a fraction is cut off
 }
 
 TEST(FieldUpgradeData, LineTypesMapToUpgradeTypes) {
@@ -93,9 +100,11 @@ TEST(FieldUpgradeData, LineTypesMapToUpgradeTypes) {
 }
 
 TEST(ProductData, TemplatesLoadFromTheirFolders) {
-    const auto& salt = engine::ObjectTemplates::Register("PopcornIcons/package_salt", [](engine::GameObject&) {});
+    // A flavour of its own: the game's templates, registered by other tests, stay out of the way.
+    const auto& icon = engine::ObjectTemplates::Register("PopcornIcons/package_probe", [](engine::GameObject&) {});
     ProductData row = Row();
-    EXPECT_EQ(row.GetIconPrefab(), &salt);
+    row.prefabName = "package_probe";
+    EXPECT_EQ(row.GetIconPrefab(), &icon);
     EXPECT_EQ(row.GetMarketPrefab(), nullptr);  // no such template
-    engine::ObjectTemplates::Unregister("PopcornIcons/package_salt");
+    engine::ObjectTemplates::Unregister("PopcornIcons/package_probe");
 }

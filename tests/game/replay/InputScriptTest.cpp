@@ -81,6 +81,7 @@ TEST(InputScript, RefusesABadLineWithItsNumber) {
         {"at 1 tap 10 x", "s.txt:1: y must be a number, not \"x\""},
         {"at 1 tap 540 10", "s.txt:1: point 540,10 lies outside the 540x960 frame"},
         {"at 1 down 10 -1", "s.txt:1: point 10,-1 lies outside the 540x960 frame"},
+        {"at 1 move 4855560000 2.5", "s.txt:1: point 4.85556e+09,2.5 lies outside the 540x960 frame"},
         {"at 1 key", "s.txt:1: missing key name"},
         {"at 1 key escape", "s.txt:1: unknown key \"escape\""},
         {"at 1 screenshot", "s.txt:1: missing screenshot file"},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/TestRuntime.h"
 #include "engine/core/Time.h"
@@ -132,8 +133,10 @@ TEST_F(ScriptPlayerTest, WritesScreenshotsAfterTheirFrameAndQuitsAtQuit) {
     ScriptPlayer broken(ParseInputScript("frame 1 screenshot " + (dir / "missing" / "x.png").string(), "test"),
                         {540, 960});
     engine::InputSystem input(broken);
+    engine::LogCapture log;
     runtime.StepFrame();
     EXPECT_TRUE(broken.failed());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "x.png"));
     fs::remove_all(dir);
 }
 

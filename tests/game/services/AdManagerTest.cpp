@@ -6,6 +6,7 @@
 
 #include "PublisherTestSupport.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "services/CryptoPrefs.h"
@@ -163,6 +164,7 @@ TEST_F(AdManager, TheTipShowsForAMomentBeforeTheInterstitial) {
 TEST_F(AdManager, AVideoClosedAfterItsRewardSucceedsOnceAndEarlierCancels) {
     Started();
     bridge->ready["isReady"] = true;
+    engine::LogCapture log;  // the first video shown opens the 24-hour window, which says so
     struct Case {
         const char* closedText;
         std::vector<Status> statuses;
@@ -193,6 +195,7 @@ TEST_F(AdManager, AVideoClosedAfterItsRewardSucceedsOnceAndEarlierCancels) {
     }
     EXPECT_EQ(bridge->CallsOf("showReward")[0].args, (nlohmann::json{"PSRV", "", "", "ps8rve"}));
     EXPECT_EQ(CryptoPrefs::GetInt(QLADEvent::VideoShowCountKey), 4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Hour24EndTime 未初始化"));
 }
 
 TEST_F(AdManager, AVideoAskedForWhileOfflineOrNotReadyFailsAtOnce) {

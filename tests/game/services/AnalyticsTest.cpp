@@ -6,6 +6,7 @@
 
 #include "PublisherTestSupport.h"
 #include "game/TestZone.h"
+#include "engine/base/Log.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "services/ConstStringKey.h"
@@ -184,7 +185,9 @@ TEST_F(Analytics, AdShowMilestonesAreSentOnceWhenReached) {
     auto& events = QLADEvent::Instance();
     const std::vector<nlohmann::json> want = {{"ps4rvc"}, {"ps4rvc"}, {"ps6r24"}, {"ps3ivc"}, {"ps3ivc"}, {"ps7i24"},
                                               {"ps3ivc"}};
+    engine::LogCapture log;
     events.ShowVideoEvent();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Hour24EndTime 未初始化"));  // the window opens now
     events.ShowVideoEvent();       // 2 videos: Video24
     events.ShowInterstitialEvent();  // 3 shows: Advrecovery, whose token is empty (nothing sent)
     events.ShowInterstitialEvent();  // 4 shows: InterAndVideo24
@@ -199,7 +202,9 @@ TEST_F(Analytics, TheTwentyFourHourWindowClosesForGood) {
     testing::PinnedClock clock(testing::Utc(2024, 1, 1));
     Start();
     QuenlorUtils::SetExtraData(R"({"Video24":"1"})");
+    engine::LogCapture log;
     EXPECT_TRUE(QLTimeManager::Instance().IsIn24Hours());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Hour24EndTime 未初始化"));  // the first reading opens it
     clock.Set(testing::Utc(2024, 1, 2, 0, 0, 1));
     EXPECT_FALSE(QLTimeManager::Instance().IsIn24Hours());
     QLADEvent::Instance().ShowVideoEvent();

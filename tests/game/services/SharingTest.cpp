@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PublisherTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/NullRenderBackend.h"
@@ -64,7 +65,9 @@ TEST_F(Sharing, AMissingOrBrokenPictureGivesTheDefaultTexture) {
     shots.defaultScreenShotTexture = std::make_shared<engine::Texture2D>(4, 4);
     EXPECT_EQ(shots.GetTexture(), shots.defaultScreenShotTexture);
     platform_test::WriteText(shots.ImagePath(), "not a png");
+    engine::LogCapture log;
     EXPECT_EQ(shots.GetTexture(), shots.defaultScreenShotTexture);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot load"));
 }
 
 TEST_F(Sharing, SharesGoToTheHostAndOnlyZeroCountsAsShared) {

@@ -10,9 +10,16 @@
 #include "core/GameClock.h"
 #include "core/GameDataManager.h"
 #include "core/LocalCacheManager.h"
+#include "app/GameRegistration.h"
 #include "core/TobrinStorageManager.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
-#include "field/PlantLineData.h"
+#include "core/PlantLineData.h"
+#include "field/SeedlingGrowth.h"
+#include "services/QuenlorAdManager.h"
+#include "services/QuenlorAnalyticsManager.h"
+#include "services/QuenlorUtils.h"
+#include "services/StaticOnlineParams.h"
 #include "shell/FooterButton.h"
 #include "shell/FooterManager.h"
 #include "shell/HeaderManager.h"
@@ -96,13 +103,20 @@ protected:
     void SetUp() override {
         RecordFixture::SetUp();
         LocalCacheManager::Clear();
-        scene.Register();
+        RegisterGame();    // the subsystems' answers to the bars
+        scene.Register();  // every screen replaced by one that counts its builds
         transitions = &testing::MakeTransitionManager();
         observer = &transitions->gameObject().AddComponent<GameDataObserver>();
+        ClearPushMarkers();
     }
     void TearDown() override {
+        ClearPushMarkers();
         LocalCacheManager::Clear();
         RecordFixture::TearDown();
+    }
+    static void ClearPushMarkers() {
+        QuenlorAnalyticsManager::push1 = QuenlorAnalyticsManager::push2 = QuenlorAnalyticsManager::push3 = false;
+        FooterManager::marketPushSent = false;
     }
     void Show(GameScenes screen) {
         engine::SceneManager::LoadScene(ToString(screen));
@@ -124,6 +138,75 @@ TEST_F(Bars, TheCurrentTabIsMarkedAndOnlyTheFirstTabClickSwitches) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "shopping");
     EXPECT_EQ(scene.builds["marketing"], 0);
     EXPECT_EQ(scene.builds["shopping"], 1);
+}
+
+TEST_F(Bars, APushMarkerSendsThePlayerToItsScreenOnce) {
+    GameDataManager::GameData().FinishedFlags = TutorialFlag::FirstPlay;
+    QuenlorAnalyticsManager::push1 = true;
+    Show(GameScenes::Main);
+    rt.StepFrames(30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "marketing");
+    EXPECT_EQ(scene.builds["marketing"], 1);
+    EXPECT_FALSE(scene.tabs[GameScenes::marketing]->interactable());
+    EXPECT_TRUE(QuenlorAnalyticsManager::push1);  // the market screen clears it with its gift
+
+    scene.tabs[GameScenes::Main]->Press();  // back to the kitchen: the marker has done its work
+    rt.StepFrames(30);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+    EXPECT_EQ(scene.builds["marketing"], 1);
+
+    // Once the market has cleared it, a new push sends the player again.
+    QuenlorAnalyticsManager::push1 = false;
+    Show(GameScenes::CornField);
+    QuenlorAnalyticsManager::push1 = true;
+    Show(GameScenes::CornField);
+    rt.StepFrames(5);
+    EXPECT_EQ(scene.builds["marketing"], 2);
+
+    // Push2 and Push3 are cleared where they send the player; a marker for the screen already
+    // shown is cleared without reloading it.
+    QuenlorAnalyticsManager::push1 = false;
+    QuenlorAnalyticsManager::push2 = true;
+    Show(GameScenes::Main);
+    rt.StepFrames(5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "shopping");
+    EXPECT_EQ(scene.builds["shopping"], 1);
+    EXPECT_FALSE(QuenlorAnalyticsManager::push2);
+    const int kitchenBuilds = scene.builds["Main"];
+    QuenlorAnalyticsManager::push3 = true;
+    Show(GameScenes::Main);
+    rt.StepFrames(5);
+    EXPECT_EQ(scene.builds["Main"], kitchenBuilds + 1);
+    EXPECT_FALSE(QuenlorAnalyticsManager::push3);
+}
+
+TEST_F(Bars, PushMarkersWaitForTheFirstTutorial) {
+    QuenlorAnalyticsManager::push1 = QuenlorAnalyticsManager::push2 = true;
+    Show(GameScenes::Main);
+    rt.StepFrames(5);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+    EXPECT_EQ(scene.builds["marketing"], 0);
+    EXPECT_TRUE(QuenlorAnalyticsManager::push2);
+}
+
+TEST_F(Bars, APageSwitchInterstitialIsTriedOnceAndTheTimerReArmed) {
+    QuenlorAdManager& ads = QuenlorAdManager::Instance();
+    ads.switchPageInter = false;
+    {
+        engine::LogCapture log;
+        Show(GameScenes::Main);
+        EXPECT_FALSE(log.Contains("page-switch interstitial"));
+    }
+    ads.switchPageInter = true;
+    engine::LogCapture log;
+    Show(GameScenes::CornField);
+    EXPECT_TRUE(log.Contains("page-switch interstitial"));
+    EXPECT_FALSE(ads.switchPageInter);  // cleared at once, the timer runs again
+    log.Clear();
+    Show(GameScenes::Main);
+    EXPECT_FALSE(log.Contains("page-switch interstitial"));
+    rt.StepSeconds(static_cast<float>(QuenlorUtils::OnlineParametersIntByQuenlorSDK(StaticOnlineParams::SwitchPage)) + 1.f);
+    EXPECT_TRUE(ads.switchPageInter);
 }
 
 TEST_F(Bars, TheMiniGameUnlocksAtShopLevelEightAndShowsItsBadge) {
@@ -190,7 +273,7 @@ TEST(FooterCornBadge, EverySeedlingMustBeRipe) {
         {"a zero period", {line({planted(0, 0)})}, true},
         {"a negative period", {line({planted(5, -10)})}, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(FooterManager::IsFieldRipe(c.lines, now), c.ripe) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(SeedlingGrowth::AllRipe(c.lines, now), c.ripe) << c.what;
 }
 
 TEST_F(Bars, TheCornBadgeIsFirstCheckedASecondAfterTheFooterStarts) {
@@ -233,7 +316,7 @@ TEST_F(Bars, TheInterstitialRewardReachesTheRecordWithOrWithoutAWallet) {
     EXPECT_EQ(GameDataManager::GameData().Coin(), 120);
 }
 
-TEST_F(Bars, HeaderButtonsPassTheFirstClickPerSecondAndCustomiseOnlyOnce) {
+TEST_F(Bars, HeaderButtonsPassTheFirstClickPerSecondAndCustomiseEveryClick) {
     Show(GameScenes::Main);
     scene.settings->Press();
     rt.StepSeconds(0.5f);
@@ -253,6 +336,37 @@ TEST_F(Bars, HeaderButtonsPassTheFirstClickPerSecondAndCustomiseOnlyOnce) {
     scene.customize->Press();
     scene.customize->Press();
     rt.StepFrames(3);
+    EXPECT_EQ(scene.builds["Customize"], 2);
+}
+
+TEST_F(Bars, AHeaderButtonWhoseScreenIsNotInTheGameYetSaysSoOnceAndStaysUsable) {
+    engine::SceneManager::UnregisterScene("Customize");
+    engine::SceneManager::UnregisterScene("Information");
+    Show(GameScenes::Main);
+    engine::LogCapture log;
+    for (int click = 0; click < 3; ++click) {
+        scene.customize->Press();
+        scene.information->Press();
+        rt.StepSeconds(1.1f);
+    }
+    auto warnings = [&](const char* screen) {
+        int count = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.message.find(screen) != std::string::npos) {
+                EXPECT_EQ(entry.level, engine::LogLevel::Warning) << entry.message;
+                ++count;
+            }
+        return count;
+    };
+    EXPECT_EQ(warnings("Customize"), 1);
+    EXPECT_EQ(warnings("Information"), 1);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Main");
+
+    scene.Register();  // the screens arrive
+    scene.information->Press();
+    scene.customize->Press();
+    rt.StepFrames(3);
+    EXPECT_EQ(scene.builds["Information"], 1);
     EXPECT_EQ(scene.builds["Customize"], 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/LocalCacheManager.h"
 #include "core/SpreadsheetDataManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -198,8 +199,10 @@ TEST_F(Conversation, EachSpeakerShowsHisFigureFacesAndNamePlate) {
 
 TEST_F(Conversation, WithoutLinesItFailsClearlyAndLeavesNoDialogBehind) {
     LocalCacheManager::Save<std::vector<BrotherScriptData>>(BrotherConversation::ScriptDataTag, {});
+    engine::LogCapture log;
     transitions->LoadSceneAdditive(GameScenes::Conversation);
     rt.StepFrames(4);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "opened without lines under \"BrotherConversationScriptData\""));
     EXPECT_FALSE(transitions->Exists(GameScenes::Conversation));
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Conversation"), nullptr);
 }

@@ -103,8 +103,18 @@ TEST(ScreenMaths, NarrowInsetsMatchesAndSafeArea) {
     const engine::Rect safe(0.f, 102.f, 1125.f, 2202.f);  // a phone with a notch and a home bar
     EXPECT_TRUE(ScreenExtensions::HasSafeArea(1125, 2436, safe));
     EXPECT_FALSE(ScreenExtensions::HasSafeArea(1125, 2436, engine::Rect(0, 0, 1125, 2436)));
-    EXPECT_EQ(ScreenExtensions::GetSafeAreaTop(2436, safe), static_cast<int>(132.f / 2202.f * 1136.f));
-    EXPECT_EQ(ScreenExtensions::GetSafeAreaBottom(safe), static_cast<int>(102.f / 2202.f * 1136.f));
+    // Insets on the 1136-unit reference height, cut toward zero: 132 px above the safe area are
+    // 68.1 units, 102 px below it 52.6.
+    struct Inset {
+        int height;
+        engine::Rect safe;
+        int top, bottom;
+    };
+    for (auto [height, area, top, bottom] : {Inset{2436, safe, 68, 52}, Inset{1920, {0, 0, 1080, 1920}, 0, 0},
+                                             Inset{2400, {0, 0, 1080, 2280}, 59, 0}, Inset{100, {0, 0, 0, 0}, 0, 0}}) {
+        EXPECT_EQ(ScreenExtensions::GetSafeAreaTop(height, area), top) << height << " " << area.height;
+        EXPECT_EQ(ScreenExtensions::GetSafeAreaBottom(area), bottom) << height << " " << area.height;
+    }
     engine::Vector2 min, max;
     SafeArea::Anchors(1125, 2436, safe, min, max);
     EXPECT_FLOAT_EQ(min.y, 102.f / 2436.f);

@@ -3,11 +3,13 @@
 // in-scene panel closer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/TobrinStorageManager.h"
+#include "engine/core/Application.h"
 #include "engine/platform/RecordingHostServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -155,10 +157,36 @@ TEST_F(SettingsDialogs, OpeningWithVibrationOnVibratesOnceAndClosingSavesWhatIsS
 }
 
 TEST_F(SettingsDialogs, LeavingWithoutClosingSavesNothing) {
-    OpenSettings();
-    scene.bgm->SetValue(0.2f);
-    EXPECT_FALSE(TobrinStorageManager::Exists(TobrinStorageFilename::Settings_Data, "VolumeBGM"));
-    EXPECT_FALSE(TobrinStorageManager::Exists(TobrinStorageFilename::Settings_Data, "Vibration"));
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"another screen", [this] {
+             transitions->LoadScene(GameScenes::CornField);
+             rt->StepFrames(2);
+             EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "CornField");
+         }},
+        {"quitting the game", [this] {
+             engine::Application::Quit();
+             rt->StepFrame();
+             rt->NotifyQuit();
+         }},
+    };
+    for (const auto& c : cases) {
+        OpenSettings();
+        ASSERT_NE(scene.dialog, nullptr);
+        scene.bgm->SetValue(0.2f);
+        scene.vibration->SetIsOn(false);
+        c.leave();
+        rt.reset();  // the run ends
+        EXPECT_FALSE(TobrinStorageManager::Exists(TobrinStorageFilename::Settings_Data, "VolumeBGM")) << c.what;
+        EXPECT_FALSE(TobrinStorageManager::Exists(TobrinStorageFilename::Settings_Data, "Vibration")) << c.what;
+        Restart();
+        Start();
+        EXPECT_FLOAT_EQ(sound->GetVolume(SoundType::BGM), 1.f) << c.what;
+        EXPECT_TRUE(vibration->IsEnable()) << c.what;
+    }
 }
 
 TEST_F(SettingsDialogs, TwoHowToPlayClicksWithinAThirdOfASecondOpenOneWindow) {

@@ -8,6 +8,7 @@
 #include "core/LocalCacheManager.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StartupHooks.h"
+#include "app/GameRegistration.h"
 #include "shell/scenes/ShellScenes.h"
 #include "tests/game/StoreFixture.h"
 #include "engine/core/GameObject.h"

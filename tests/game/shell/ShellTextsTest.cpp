@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "app/GameRegistration.h"
+#include "core/LocalCacheManager.h"
 #include "engine/base/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -14,12 +17,16 @@
 #include "engine/core/TestRuntime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/BrotherConversation.h"
+#include "shell/BrotherScriptData.h"
 #include "shell/DialogClosing.h"
 #include "shell/LanguageChoice.h"
 #include "shell/LocalizedText.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/templates/BrotherFaces.h"
 #include "shell/templates/DialogBackdrop.h"
+#include "shop/scenes/ShopScenes.h"
+#include "minigame/scenes/MiniGameScenes.h"
 #include "engine/render/SpriteLibrary.h"
 #include "tests/game/StoreFixture.h"
 
@@ -86,6 +93,17 @@ TEST_F(ShellTexts, EveryShellScreenTextHasEnglishAndJapanese) {
     const auto languages =
         engine::Localization::LoadTablesFromFolder(std::filesystem::path(POPSHOP_SOURCE_DIR) / "assets/localization");
     ASSERT_EQ(languages.size(), 2u);
+    // The managers the screens reach for live on the persistent root, as in the game; the
+    // conversation shows one line.
+    RegisterGame();
+    engine::GameObject* root = engine::Object::Instantiate("DontDestroyObject");
+    ASSERT_NE(root, nullptr);
+    engine::Object::DontDestroyOnLoad(*root);
+    BrotherScriptData line;
+    line.scriptId = 1;
+    line.id = 1;
+    line.brother = static_cast<int>(BrotherType::Both);
+    LocalCacheManager::Save<std::vector<BrotherScriptData>>(BrotherConversation::ScriptDataTag, {line});
     const std::pair<const char*, std::function<void(engine::Scene&)>> scenes[] = {
         {"Title", BuildTitleScene},
         {"Main", [](engine::Scene& s) { BuildMainScreenFrame(s, GameScenes::Main); }},
@@ -114,6 +132,7 @@ TEST_F(ShellTexts, EveryShellScreenTextHasEnglishAndJapanese) {
             engine::Localization::SetCurrentLanguage("English");
         }
         rt.StepFrame();
+        LocalCacheManager::Save<std::vector<BrotherScriptData>>(BrotherConversation::ScriptDataTag, {line});
         for (auto* localized : engine::Object::FindObjectsOfType<LocalizedText>(true)) {
             if (localized->gameObject().activeInHierarchy()) {
                 EXPECT_EQ(localized->GetComponent<engine::ui::Text>()->text(),

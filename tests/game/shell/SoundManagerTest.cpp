@@ -119,6 +119,83 @@ TEST_F(Sound, EndedSoundsAreCleanedUpAfterTheFrameWithTheirCallbacks) {
     EXPECT_EQ(dropped, 1);  // a voice that cannot play calls back at once
 }
 
+TEST_F(Sound, ACrossFadeTakesTheOldTrackOutAndTheNewOneInAtItsOwnFactor) {
+    auto& sound = Make();
+    sound.ChangeFadeBGM("bgm_Main", 1.f, 0.5f, true);  // nothing playing yet: at once
+    engine::AudioSource* music = sound.BgmSource();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->clip()->name(), "bgm_Main");
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f);
+    sound.ChangeFadeBGM("Main", 1.f, 1.f, true);  // part of the track playing: nothing changes
+    rt.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f);
+
+    sound.ChangeFadeBGM("bgm_shopping", 1.f, 0.8f, true);
+    rt.StepSeconds(0.25f);  // halfway out: 1 − 0.5² of the old track's volume
+    EXPECT_EQ(music->clip()->name(), "bgm_Main");
+    EXPECT_NEAR(music->volume(), 0.5f * 0.75f, 0.03f);
+    rt.StepSeconds(0.26f);  // out; the new track starts silent and comes in
+    EXPECT_EQ(music->clip()->name(), "bgm_shopping");
+    EXPECT_EQ(sound.BgmFilePath(), "bgm_shopping");
+    EXPECT_LT(music->volume(), 0.05f);
+    rt.StepSeconds(0.25f);  // halfway in: 0.5² of the new volume
+    EXPECT_NEAR(music->volume(), 0.8f * 0.25f, 0.03f);
+    rt.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f);
+    EXPECT_FLOAT_EQ(sound.UniqueBGMVolume(), 0.8f);
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(Sound, FadingEverythingOutStopsEveryChannelAtTheEnd) {
+    auto& sound = Make();
+    sound.PlayBGM("bgm_Main", 0.5f, true);
+    engine::AudioSource* loop = sound.PlaySELoop("se_cooking_corn_bake", 0.5f, 1.f);
+    sound.PlaySE("se_Main_phone_sound", 0, 1.f);
+    engine::AudioSource* music = sound.BgmSource();
+    ASSERT_EQ(sound.SESources().size(), 1u);
+    engine::AudioSource* effect = sound.SESources()[0].Source();
+    sound.StopAllFade(1.f);
+    rt.StepSeconds(0.5f);
+    EXPECT_NEAR(music->volume(), 0.5f * 0.75f, 0.03f);
+    EXPECT_NEAR(loop->volume(), 0.5f * 0.75f, 0.03f);
+    EXPECT_NEAR(effect->volume(), 0.75f, 0.03f);
+    EXPECT_TRUE(music->isPlaying());
+    rt.StepSeconds(0.55f);
+    EXPECT_FALSE(music->isPlaying());
+    EXPECT_EQ(sound.BgmFilePath(), "");
+    EXPECT_TRUE(sound.SELoopSources().empty());
+    EXPECT_TRUE(sound.SESources().empty());
+}
+
+TEST_F(Sound, TheTrackFactorScalesTheMusicUnderEveryVolumeAndFade) {
+    auto& sound = Make();
+    sound.PlayBGM("bgm_Main", 1.f, true);
+    engine::AudioSource* music = sound.BgmSource();
+    sound.ChangeVolumeUniqueBGM(0.3f);  // the cooking result lowers the music
+    EXPECT_FLOAT_EQ(sound.UniqueBGMVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.3f);
+    sound.ChangeVolumeBGM(0.5f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.15f);
+    sound.ChangeVolumeBGM(0.f);  // the music slider at 0 mutes it
+    sound.ChangeVolumeUniqueBGM(0.6f);
+    EXPECT_TRUE(music->mute());  // the factor leaves the mute alone
+    EXPECT_FLOAT_EQ(music->volume(), 0.f);
+    sound.ChangeVolumeBGM(0.5f);
+    EXPECT_FALSE(music->mute());
+    EXPECT_FLOAT_EQ(music->volume(), 0.3f);
+    sound.ChangeVolumeUniqueBGM(0.3f);
+
+    rt.StepFrame(kFrame);
+    rt.NotifyPause(true);
+    rt.NotifyPause(false);
+    rt.StepFrames(SoundManager::ResumeDelayFrames + 2);
+    EXPECT_LT(music->volume(), 0.15f);
+    rt.StepSeconds(SoundManager::ResumeFadeSeconds + 0.1f);
+    EXPECT_FLOAT_EQ(music->volume(), 0.15f);  // the fade comes back to the factor, not to 1
+    sound.PlayBGM("bgm_Main", 1.f, true);     // the same track again keeps the factor
+    EXPECT_FLOAT_EQ(sound.UniqueBGMVolume(), 0.3f);
+}
+
 TEST_F(Sound, ALoopIsKeptByItsNameFollowsTheVolumeAndEndsOnlyWhenStopped) {
     auto& sound = Make();
     engine::AudioSource* loop = sound.PlaySELoop("se_cooking_corn_bake", 0.5f, 1.f);

@@ -2,6 +2,7 @@
 // with the "Under" trigger when flipped; the object form uses the arrow's height only.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,57 @@ TEST(TutorialMask, TheManagerPutsANewMaskOverItsTargetAndTheCallerRemovesIt) {
     EXPECT_NE(second, mask);  // several masks may stand at once
     engine::Object::DestroyImmediate(mask);
     EXPECT_EQ(canvas.childCount(), 2);  // the target and the second mask
+}
+
+}  // namespace
+}  // namespace popshop
+
+namespace popshop {
+namespace {
+
+// Where the arrow's picture points (the picture's tip is its local up) and how far it is from
+// the target.
+struct Aim {
+    float alignment;  // cosine between the pointing direction and the way to the target
+    float distance;
+};
+
+Aim AimAt(engine::Transform& graphic, engine::Transform& target) {
+    const engine::Vector3 pointing = graphic.rotation() * engine::Vector3(0.f, 1.f, 0.f);
+    const engine::Vector3 toTarget = target.position() - graphic.position();
+    const float length = std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y);
+    return {(pointing.x * toTarget.x + pointing.y * toTarget.y) / length, length};
+}
+
+TEST(TutorialMask, TheAnimatedArrowPointsAtItsTargetFlippedOrNotAndBobsTowardIt) {
+    engine::TestRuntime rt;
+    RegisterTutorialMaskTemplate();
+    auto& canvas = Rect("Canvas", {750, 1334});
+    for (bool flip : {false, true}) {
+        auto& target = Rect("Button", {200, 40}, &canvas);
+        target.SetPosition({300, 500, 0});
+        // What TutorialManager::ShowTutorialMask does, without the manager's worksheets.
+        engine::GameObject* mask = engine::Object::Instantiate(TutorialManager::DefaultMaskPrefab, &canvas);
+        ASSERT_NE(mask, nullptr);
+        auto* controller = mask->GetComponent<TutorialObjectMask>();
+        controller->SetTarget(target);
+        controller->SetTargetArrow(target, flip);
+        engine::Transform* arrow = &controller->unmaskArrow->transform();
+        engine::Transform* graphic = arrow->Find(TutorialArrow::GraphicName);
+        ASSERT_NE(graphic, nullptr);
+        const engine::Vector3 placed = arrow->position();
+
+        rt.StepFrames(2);
+        const Aim rest = AimAt(*graphic, target);
+        EXPECT_NEAR(rest.alignment, 1.f, 1e-4f) << (flip ? "flipped" : "unflipped");
+        rt.StepSeconds(TutorialArrow::BobSeconds / 2.f - 2.f / 60.f);
+        const Aim near = AimAt(*graphic, target);
+        EXPECT_NEAR(near.alignment, 1.f, 1e-4f) << flip;
+        EXPECT_NEAR(rest.distance - near.distance, TutorialArrow::BobHeight, 1.f) << flip;
+        EXPECT_EQ(arrow->position(), placed) << "the animation moves only the picture";
+        engine::Object::DestroyImmediate(mask);
+        engine::Object::DestroyImmediate(&target.gameObject());
+    }
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // and the wallet's count rolls through a count-up label.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/GameRegistration.h"
 #include "core/LocalCacheManager.h"
+#include "core/SpreadsheetDataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -19,11 +24,15 @@ class ShellUses : public testing::PresentationFixture {
 protected:
     void SetUp() override {
         PresentationFixture::SetUp();
+        previousRoot = engine::Resources::root();
+        engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);  // the shipped worksheets
         LocalCacheManager::Clear();
+        RegisterGame();  // the shop's wallet and gauge in the header
         testing::RegisterEmptyScenes();
         engine::SceneManager::RegisterScene(ToString(GameScenes::Main),
                                             [](engine::Scene& scene) { BuildMainScreenFrame(scene, GameScenes::Main); });
         auto& transitions = testing::MakeTransitionManager();
+        transitions.gameObject().AddComponent<SpreadsheetDataManager>();  // the header's heart gauge reads its levels
         sound = &transitions.gameObject().AddComponent<SoundManager>();
         transitions.gameObject().AddComponent<VibrationManager>();
         engine::SceneManager::LoadScene(ToString(GameScenes::Main));
@@ -31,8 +40,10 @@ protected:
     }
     void TearDown() override {
         LocalCacheManager::Clear();
+        engine::Resources::SetRoot(previousRoot);
         PresentationFixture::TearDown();
     }
+    std::filesystem::path previousRoot;
     int Taps() const {
         int taps = 0;
         for (const auto& playing : sound->SESources()) taps += playing.Name() == "se_ButtonTap";

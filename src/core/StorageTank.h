@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "field/ProductStockData.h"
+#include "core/ProductStockData.h"
 
 namespace popshop {
 

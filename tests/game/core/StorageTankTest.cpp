@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "field/StorageTank.h"
+#include "core/StorageTank.h"
 
 using namespace popshop;
 using R = ProductRarity;

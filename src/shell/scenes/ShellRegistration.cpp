@@ -1,27 +1,21 @@
-// Everything the game registers before its first scene: the shell's, the shop's and the field's
-// scenes and templates, the persistent root object, the start-up hook, and the publisher layer's
-// templates and hook.
+// What the shell registers before the first scene: the localisation tables, its scenes (the title,
+// the main screens whose play is still to come, its dialogs), the persistent root object, the
+// tutorial mask, the publisher layer's templates and the start-up hooks.
 #include "engine/base/Localization.h"
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
-#include "field/scenes/FieldScenes.h"
-#include "kitchen/scenes/CookingScene.h"
-#include "market/templates/PopcornPackageTemplates.h"
+#include "services/QuenlorManager.h"
 #include "shell/InitializeEngineSettings.h"
 #include "shell/scenes/ShellScenes.h"
-#include "market/TitleShopFront.h"
-#include "market/templates/MarketTemplates.h"
-#include "services/QuenlorManager.h"
 #include "shell/templates/DontDestroyObject.h"
 #include "shell/templates/PublisherTemplates.h"
 #include "shell/templates/TutorialMaskTemplate.h"
-#include "shop/scenes/ShopScenes.h"
 
 namespace popshop {
 
-void RegisterGame() {
+void RegisterShell() {
     using engine::SceneManager;
     try {
         if (engine::Localization::LoadTablesFromFolder(engine::Resources::root() / "localization").empty())
@@ -38,16 +32,7 @@ void RegisterGame() {
     SceneManager::RegisterScene(ToString(GameScenes::HowToPlay), BuildHowToPlayScene);
     SceneManager::RegisterScene(ToString(GameScenes::ApplicationExitConfirmDialog), BuildExitConfirmScene);
     SceneManager::RegisterScene(ToString(GameScenes::Conversation), BuildConversationScene);
-    SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
-    SceneManager::RegisterScene(ToString(GameScenes::MiniGameNotReleased), BuildMiniGameNotReleasedScene);
-    SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
-    RegisterShopScenes();
-    RegisterFieldScenes();
 
-    RegisterKitchen();
-    RegisterPopcornPackageTemplates();
-    market::RegisterMarketTemplates();
-    TitleShopFront::InstallTitleHooks();
     RegisterDontDestroyObject();
     RegisterTutorialMaskTemplate();
     engine::StartupHooks::Register("InitializeEngineSettings", InitializeEngineSettings::Initialize);

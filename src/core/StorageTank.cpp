@@ -1,4 +1,4 @@
-#include "field/StorageTank.h"
+#include "core/StorageTank.h"
 
 #include <algorithm>
 

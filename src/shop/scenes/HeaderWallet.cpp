@@ -1,0 +1,53 @@
+// The shop's part of every main screen's header: the wallet with its rolling coin count and, just
+// below the bar, the heart gauge towards the next shop level.
+#include "engine/ui/Slider.h"
+#include "shell/presentation/TextWithCountUpInt.h"
+#include "shell/scenes/ShellUi.h"
+#include "shop/CoinManager.h"
+#include "shop/HeartMeter.h"
+#include "shop/scenes/ShopScenes.h"
+
+namespace popshop {
+namespace {
+
+// Hangs just below the header: the heart with the level number (or "MAX" at the top) and the
+// gauge towards the next level.
+HeartMeter& BuildHeartGauge(engine::Transform& header) {
+    using namespace ui;
+    auto& plate = Picture(header, "HeartGauge", "Shell/Bars/Wallet", {Top, {70.f, -146.f}, {300.f, 56.f}});
+    auto& track = Picture(plate.transform(), "Gauge", "UI/Common/Gauge_Frame", {Center, {28.f, 0.f}, {210.f, 30.f}});
+    track.raycastTarget = false;
+    auto& fillArea = Fill(track.transform(), "FillArea");
+    auto& fill = Picture(fillArea, "Fill", "UI/Common/Gauge_Fill", {Center, {0.f, 0.f}, {0.f, 0.f}});
+    fill.raycastTarget = false;
+    auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
+    slider.fillRect = &static_cast<engine::ui::RectTransform&>(fill.transform());
+    slider.SetInteractable(false);
+    auto& heart = Picture(plate.transform(), "Heart", "UI/Common/Icon_Heart", {BottomLeft, {-8.f, -6.f}, {72.f, 68.f}});
+    heart.raycastTarget = false;
+    auto& level = Label(heart.transform(), "Level", "1", {Center, {0.f, 2.f}, {64.f, 44.f}}, 30, engine::Color::white());
+    level.raycastTarget = false;
+    auto& top = Label(heart.transform(), "Max", "MAX", {Center, {0.f, 2.f}, {70.f, 44.f}}, 22, engine::Color::white());
+    top.raycastTarget = false;
+    top.gameObject().SetActive(false);
+    auto& meter = plate.gameObject().AddComponent<HeartMeter>();
+    meter.slider = &slider;
+    meter.heartLevel = &level;
+    meter.maxObject = &top.gameObject();
+    return meter;
+}}  // namespace
+
+HeartMeter* BuildHeaderWallet(engine::Transform& header, bool gaugeFromRecord) {
+    using namespace ui;
+    auto& wallet = Picture(header, "Wallet", "Shell/Bars/Wallet", {Top, {0.f, -36.f}, {260.f, 70.f}});
+    Picture(wallet.transform(), "Coin", "UI/Common/Icon_Coin", {BottomLeft, {6.f, 3.f}, {64.f, 64.f}});
+    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {28.f, 0.f}, {180.f, 64.f}},
+                                              40, engine::Color::white(), engine::TextAnchor::MiddleRight);
+    auto& manager = wallet.gameObject().AddComponent<CoinManager>();
+    manager.coinText = &coins;
+    HeartMeter& heart = BuildHeartGauge(header);
+    heart.initializeFromRecord = gaugeFromRecord;
+    return &heart;
+}
+
+}  // namespace popshop
