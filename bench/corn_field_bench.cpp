@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchRecord.h"
 #include "core/GameDataManager.h"
 #include "core/LocalCacheManager.h"
 #include "core/TobrinStorageManager.h"
@@ -39,13 +40,7 @@ constexpr int kLoose = 300, kFlying = 100;
 
 void BM_CornFieldFrameAtTheCap(benchmark::State& state) {
     using namespace popshop;
-    const auto folder = std::filesystem::temp_directory_path() / "popshop-corn-field-bench";
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Use(folder);
-    engine::PlayerPrefs::Use(std::make_shared<engine::PreferenceStore>(folder / "preferences.json"));
-    TobrinStorageManager::Reset();
-    GameDataManager::ResetForTesting();
-    engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
+    bench::BenchRecord record("popshop-corn-field-bench");
     engine::Random::InitState(5);
     {
         engine::TestRuntime runtime;
@@ -95,9 +90,6 @@ void BM_CornFieldFrameAtTheCap(benchmark::State& state) {
     engine::Screen::Reset();
     engine::StartupHooks::Clear();
     LocalCacheManager::Clear();
-    TobrinStorageManager::Reset();
-    engine::PlayerPrefs::Use(nullptr);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_CornFieldFrameAtTheCap)->Unit(benchmark::kMicrosecond);
 

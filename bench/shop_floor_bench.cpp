@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchRecord.h"
 #include "core/GameDataManager.h"
 #include "core/LocalCacheManager.h"
 #include "core/TobrinStorageManager.h"
@@ -45,13 +46,7 @@ void BuildFloorScene(engine::Scene&) {
 
 void BM_ShopFloorFrameWithTwentyCustomers(benchmark::State& state) {
     using namespace popshop;
-    const auto folder = std::filesystem::temp_directory_path() / "popshop-shop-floor-bench";
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Use(folder);
-    engine::PlayerPrefs::Use(std::make_shared<engine::PreferenceStore>(folder / "preferences.json"));
-    TobrinStorageManager::Reset();
-    GameDataManager::ResetForTesting();
-    engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
+    bench::BenchRecord record("popshop-shop-floor-bench");
     engine::Random::InitState(5);
     {
         engine::TestRuntime runtime;
@@ -87,9 +82,6 @@ void BM_ShopFloorFrameWithTwentyCustomers(benchmark::State& state) {
     engine::Screen::Reset();
     engine::StartupHooks::Clear();
     LocalCacheManager::Clear();
-    TobrinStorageManager::Reset();
-    engine::PlayerPrefs::Use(nullptr);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ShopFloorFrameWithTwentyCustomers)->Unit(benchmark::kMicrosecond);
 

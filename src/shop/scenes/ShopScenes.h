@@ -12,7 +12,9 @@ void BuildWatchMovieCoinScene(engine::Scene& scene);
 void BuildWatchMovieFailureScene(engine::Scene& scene);
 void BuildPurchaseScene(engine::Scene& scene);
 void BuildCoinGetScene(engine::Scene& scene);
+// The mission dialog and the achievement dialog that pays a collected reward (MissionScenes.cpp).
 void BuildMissionScene(engine::Scene& scene);
+void BuildMissionAchievementScene(engine::Scene& scene);
 
 class HeartMeter;
 // Adds the wallet and the heart gauge to a main screen's header bar; returns the gauge.
