@@ -144,6 +144,40 @@ TEST_F(Missions, ARewardIsPaidOnceWhateverTheStepIsCalled) {
     EXPECT_TRUE(Reloaded().dailyMissionCompleted);
 }
 
+TEST_F(Missions, TwoAchievementDialogsForOneRowPayOnceAndABadRewardTypeStillCloses) {
+    UseMissions({Row(1, Normal, 1, 1, 10, Type::Coin, 30), Row(2, Normal, 1, 2, 1, static_cast<Type>(7), 99)});
+    Data().coin = 100;
+    Data().TotalAddCornSeed = 10;
+    Data().TotalCustomerCount = 1;
+    OpenKitchen();
+    MissionManager& dialog = OpenMissions();
+    dialog.listView.get()->normalTab.get()->button.get()->Press();
+    rt.StepFrames(1);
+    auto rows = Rows(dialog, Normal);
+    ASSERT_EQ(rows.size(), 2u);
+    MissionView& corn = *rows[0];
+    Collect(corn);
+    rt.StepSeconds(1.1f);
+    Collect(corn);  // the throttle has passed: a second achievement dialog for the same row
+    EXPECT_EQ(engine::Object::FindObjectsOfType<MissionCompleteView>().size(), 2u);
+    engine::LogCapture log;
+    for (auto* achievement : engine::Object::FindObjectsOfType<MissionCompleteView>())
+        achievement->closeButton.get()->Press();
+    rt.StepSeconds(0.4f);
+    EXPECT_EQ(Data().Coin(), 130);
+    EXPECT_EQ(Data().AchievedMission, std::vector<int>{1});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "rewarded already"));
+
+    rows = Rows(dialog, Normal);
+    ASSERT_EQ(rows.size(), 2u);
+    Collect(*rows[0]);  // the row of the unknown reward type, now first
+    CloseAchievement();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "rewardType"));
+    EXPECT_FALSE(Loaded(GameScenes::MissionAchievement));
+    EXPECT_EQ(Data().Coin(), 130);
+    EXPECT_EQ(Data().AchievedMission, std::vector<int>{1});
+}
+
 TEST_F(Missions, RewardsGoToTheCountersOnScreenOrElseTheRecord) {
     Data().coin = 40, Data().ShopCustomizeCoin = 3;
     // No screen at all: no wallet, no customise counter.
