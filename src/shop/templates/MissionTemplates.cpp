@@ -33,7 +33,7 @@ void BuildRow(engine::GameObject& root, const std::string& plate) {
 
     view.missionText = &Label(rect, "MissionText", "", {TopLeft, {24.f, -16.f}, {370.f, 76.f}}, 28, kBrown,
                               engine::TextAnchor::MiddleLeft);
-    auto& track = Picture(rect, "ProgressBar", "UI/Common/Gauge_Frame", {BottomLeft, {24.f, 22.f}, {250.f, 30.f}});
+    auto& track = Picture(rect, "ProgressBar", "UI/Common/Gauge_Frame", {BottomLeft, {24.f, 20.f}, {340.f, 36.f}});
     track.raycastTarget = false;
     auto& fillArea = Fill(track.transform(), "FillArea");
     auto& fill = Picture(fillArea, "Fill", "Mission/Progress_Fill", {Center, {0.f, 0.f}, {0.f, 0.f}});
@@ -42,8 +42,13 @@ void BuildRow(engine::GameObject& root, const std::string& plate) {
     bar.fillRect = &static_cast<engine::ui::RectTransform&>(fill.transform());
     bar.SetInteractable(false);
     view.progressBar = &bar;
-    view.progressText = &Label(rect, "ProgressText", "0 / 0", {BottomLeft, {282.f, 16.f}, {120.f, 42.f}}, 24, kBrown,
-                               engine::TextAnchor::MiddleLeft);
+    // "current / target" sits on the bar and may run past its ends rather than wrap.
+    auto& progress = Label(track.transform(), "ProgressText", "0 / 0", {Center, {0.f, 1.f}, {340.f, 36.f}}, 24,
+                           engine::Color::white());
+    progress.fontStyle = engine::FontStyle::Bold;
+    progress.horizontalOverflow = engine::ui::HorizontalWrapMode::Overflow;
+    progress.raycastTarget = false;
+    view.progressText = &progress;
 
     auto& frame = Picture(rect, "CoinFrame", "Mission/Reward_Frame", {TopRight, {-20.f, -14.f}, {170.f, 56.f}});
     frame.raycastTarget = false;
