@@ -5,7 +5,7 @@
 // exactly one poll. The goal is 0.1 ms.
 #include <benchmark/benchmark.h>
 
-#include "BenchRecord.h"
+#include "BenchGame.h"
 #include "core/GameDataManager.h"
 #include "core/SpreadsheetDataManager.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +16,7 @@ namespace {
 
 void BM_ObserverPollWithAFullMissionCheck(benchmark::State& state) {
     using namespace popshop;
-    bench::BenchRecord record("popshop-mission-observer-bench");
+    bench::BenchFolder folder("popshop-mission-observer-bench");
     {
         engine::TestRuntime runtime;
         auto& root = engine::GameObject::Create("DontDestroyObject");
