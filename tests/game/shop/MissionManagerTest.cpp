@@ -3,6 +3,7 @@
 // the achievement dialog closes, into the wallet on screen or else the record.
 #include <gtest/gtest.h>
 
+#include "market/ShopCustomizeCoinManager.h"
 #include "shell/HeaderManager.h"
 #include "shop/CoinManager.h"
 #include "tests/game/shop/MissionTestSupport.h"
@@ -199,6 +200,12 @@ TEST_F(Missions, RewardsGoToTheCountersOnScreenOrElseTheRecord) {
     MissionManager::addToCustomizeCounter = previous;
     EXPECT_EQ(counted, 4);
     EXPECT_EQ(Data().ShopCustomizeCoin, 50);
+    // As the game wires it: the market's customise-coin counter counts up and the record follows.
+    auto& counter = engine::GameObject::Create("CustomizeCoins").AddComponent<ShopCustomizeCoinManager>();
+    counter.ChangeCoin(Data().ShopCustomizeCoin);
+    MissionManager::GetReward(Row(6, Normal, 1, 1, 1, Type::ShopCustomizeCoin, 3));
+    EXPECT_EQ(counter.OwnCoin(), 53);
+    EXPECT_EQ(Data().ShopCustomizeCoin, 53);
     // An unknown reward type pays nothing.
     EXPECT_THROW(MissionManager::GetReward(Row(5, Normal, 1, 1, 1, static_cast<Type>(3), 99)), std::out_of_range);
     EXPECT_EQ(Data().Coin(), 75);
