@@ -5,19 +5,12 @@
 #include <utility>
 
 #include "core/LocalCacheManager.h"
+#include "core/GameObjectExtensions.h"
 #include "engine/base/Log.h"
 #include "shell/UiStreams.h"
 #include "shop/MissionManager.h"
 
 namespace popshop {
-
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (auto* target = object.get()) target->SetActive(shown);
-}
-
-}  // namespace
 
 void MissionCompleteView::Start() {
     MissionData row;
@@ -29,11 +22,11 @@ void MissionCompleteView::Start() {
     } else {
         engine::Log::Warning("MissionCompleteView: opened without a mission; it pays nothing");
     }
-    Show(normalMissionObject, row.Category() == MissionCategory::Normal);
-    Show(dailyMissionObject, row.Category() == MissionCategory::Daily);
+    GameObjectExtensions::SetActive(normalMissionObject, row.Category() == MissionCategory::Normal);
+    GameObjectExtensions::SetActive(dailyMissionObject, row.Category() == MissionCategory::Daily);
     if (auto* text = coinText.get()) text->SetText(std::to_string(row.reward));
-    Show(coinObject, row.RewardType() == MissionRewardType::Coin);
-    Show(shopCustomizeCoinObject, row.RewardType() == MissionRewardType::ShopCustomizeCoin);
+    GameObjectExtensions::SetActive(coinObject, row.RewardType() == MissionRewardType::Coin);
+    GameObjectExtensions::SetActive(shopCustomizeCoinObject, row.RewardType() == MissionRewardType::ShopCustomizeCoin);
     if (auto* close = closeButton.get())
         DialogClosing::OnFirstClick(*this, OnClickAsObservable(*close), [this] {
             try {

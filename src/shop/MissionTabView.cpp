@@ -1,6 +1,7 @@
 // A mission tab's looks.
 #include "shop/MissionTabView.h"
 
+#include "core/GameObjectExtensions.h"
 #include "engine/rx/OwnerStreams.h"
 #include "shell/UiStreams.h"
 
@@ -13,12 +14,12 @@ engine::Observable<engine::Unit> MissionTabView::ClickObservable() {
 }
 
 void MissionTabView::SetToggle(bool active) {
-    if (auto* on = onObject.get()) on->SetActive(active);
-    if (auto* off = offObject.get()) off->SetActive(!active);
+    GameObjectExtensions::SetActive(onObject, active);
+    GameObjectExtensions::SetActive(offObject, !active);
 }
 
 void MissionTabView::SetIndicator(bool active) {
-    if (auto* badge = indicator.get()) badge->SetActive(active);
+    GameObjectExtensions::SetActive(indicator, active);
 }
 
 }  // namespace popshop

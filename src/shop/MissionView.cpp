@@ -3,19 +3,12 @@
 
 #include <algorithm>
 
+#include "core/GameObjectExtensions.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/rx/OwnerStreams.h"
 #include "shell/UiStreams.h"
 
 namespace popshop {
-
-namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (auto* target = object.get()) target->SetActive(shown);
-}
-
-}  // namespace
 
 engine::Observable<engine::Unit> MissionView::RewardButton() {
     auto* button = rewardButton.get();
@@ -27,21 +20,21 @@ void MissionView::SetData(const MissionData& data, int currentValue, const std::
     if (auto* text = coinText.get()) text->SetText(std::to_string(data.reward));
     if (auto* text = missionText.get()) text->SetText(specialText.empty() ? data.Text() : specialText);
     ChangeProgress(data.count, currentValue);
-    Show(coinObject, data.RewardType() == MissionRewardType::Coin);
-    Show(shopCustomizeCoinObject, data.RewardType() == MissionRewardType::ShopCustomizeCoin);
+    GameObjectExtensions::SetActive(coinObject, data.RewardType() == MissionRewardType::Coin);
+    GameObjectExtensions::SetActive(shopCustomizeCoinObject, data.RewardType() == MissionRewardType::ShopCustomizeCoin);
 }
 
 void MissionView::SetButtonActive(bool active) {
     if (auto* button = rewardButton.get()) button->gameObject().SetActive(active);
-    Show(disableObject, !active);
-    Show(rewardedObject, false);
+    GameObjectExtensions::SetActive(disableObject, !active);
+    GameObjectExtensions::SetActive(rewardedObject, false);
 }
 
 void MissionView::SetRewarded() {
-    Show(coinFrame, false);
+    GameObjectExtensions::SetActive(coinFrame, false);
     if (auto* button = rewardButton.get()) button->gameObject().SetActive(false);
-    Show(disableObject, false);
-    Show(rewardedObject, true);
+    GameObjectExtensions::SetActive(disableObject, false);
+    GameObjectExtensions::SetActive(rewardedObject, true);
 }
 
 void MissionView::ChangeProgress(int goalValue, int currentValue) {
