@@ -11,10 +11,10 @@
 namespace popshop {
 namespace {
 
+using testing::Daily;
+using testing::Normal;
 using testing::Row;
-using Type = MissionRewardType;
-constexpr auto Normal = MissionCategory::Normal;
-constexpr auto Daily = MissionCategory::Daily;
+using testing::Type;
 
 class Missions : public testing::MissionFixture {};
 

@@ -14,6 +14,10 @@
 
 namespace popshop::testing {
 
+using Type = MissionRewardType;
+inline constexpr MissionCategory Normal = MissionCategory::Normal;
+inline constexpr MissionCategory Daily = MissionCategory::Daily;
+
 // A row in the worksheet's column order.
 inline MissionData Row(int id, MissionCategory category, int level, int condition, int count,
                        MissionRewardType type = MissionRewardType::Coin, int reward = 30) {
