@@ -5,7 +5,6 @@
 
 #include "core/BehaviourExtensions.h"
 #include "core/Const.h"
-#include "core/GameDataManager.h"
 #include "core/SpreadsheetDataManager.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Log.h"
@@ -34,17 +33,12 @@ void HeartMeter::Awake() {
     compositeDisposable_.AddTo(*this);
 }
 
-void HeartMeter::Start() {
-    if (!initializeFromRecord) return;
-    const GameData& data = GameDataManager::GameData();
-    Initialize(data.ViewedShopLevel, data.Heart);
-}
-
 void HeartMeter::Initialize(int newShopLevel, int newHeartCount) {
     compositeDisposable_.Clear();
     shopLevelList_.clear();
     for (auto& row : SpreadsheetDataManager::Instance().GetBaseDataList<ShopLevelData>(Const::ShopLevelDataSheet))
         if (row->shopLevel != Const::SpecialShopLevel) shopLevelList_.push_back(row);
+    // Without an ordinary row the top is level 0: every level shows as the top, never full.
     if (shopLevelList_.empty()) engine::Log::Error("HeartMeter: the shop level worksheet holds no level");
     maxLevel_ = shopLevelList_.empty() ? 0 : shopLevelList_.back()->shopLevel;
     compositeDisposable_.Add(viewHeartCount_.AsObservable().Skip(1).Subscribe([this](float v) { ShowSlider(v); }));
@@ -121,6 +115,14 @@ void HeartMeter::FollowSavedHearts(engine::Component& owner) {
             if (ExistsInstance()) Instance().AddHeart(hearts.current - hearts.previous);
         })
         .AddTo(owner);
+}
+
+void HeartMeter::AddHeartForBulkOrder(engine::Vector3 beginPos, std::function<void()> onComplete) {
+    if (!bulkOrderAchievedEffect) {
+        if (onComplete) onComplete();
+        return;
+    }
+    bulkOrderAchievedEffect(beginPos, transform().position(), std::move(onComplete));
 }
 
 engine::Observable<bool> HeartMeter::FulledHeart() const {
