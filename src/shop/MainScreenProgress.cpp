@@ -50,13 +50,12 @@ void MainScreenProgress::Wire(engine::Component& screen, LevelUpOffer offer) {
                     offerIfDue();
                 })
                 .AddTo(*self);
-            if (shared->busy)
-                shared->busy
-                    .Subscribe([busy, offerIfDue](bool now) {
-                        *busy = now;
-                        offerIfDue();
-                    })
-                    .AddTo(*self);
+            shared->busy
+                .Subscribe([busy, offerIfDue](bool now) {
+                    *busy = now;
+                    offerIfDue();
+                })
+                .AddTo(*self);
         })
         .AddTo(screen);
 }

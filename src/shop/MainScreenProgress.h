@@ -14,7 +14,7 @@ namespace popshop {
 struct LevelUpOffer {
     double delaySeconds = 0.4;  // the screen starts listening this long after it has set up
     // While this last said true, a full report waits; it is offered once it says false (the
-    // field's fever). Empty: never busy.
+    // field's fever). The default stream says nothing: never busy.
     engine::Observable<bool> busy;
     // A report while this holds is dropped (the kitchen before the first play). Empty: none is.
     std::function<bool()> skip;

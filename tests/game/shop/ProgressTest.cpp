@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "core/ShopCustomizeLevelData.h"
 #include "engine/base/Log.h"
+#include "shell/BrotherConversation.h"
 #include "shop/HasItemView.h"
 #include "shop/HeartMeter.h"
 #include "shop/Information.h"
@@ -50,7 +52,7 @@ protected:
     std::vector<View*> Rows(engine::Transform* parent) {
         std::vector<View*> rows;
         for (int i = 0; parent && i < parent->childCount(); ++i)
-            if (auto* row = parent->GetChild(i)->gameObject().GetComponent<View>()) rows.push_back(row);
+            if (auto* row = parent->GetChild(i).gameObject().GetComponent<View>()) rows.push_back(row);
         return rows;
     }
     static std::string Text(const engine::Handle<engine::ui::Text>& text) { return text.get() ? text.get()->text() : "?"; }
@@ -236,7 +238,7 @@ TEST_F(ProgressTest, HeldPopcornCountsEachShelfEntryOnceAndEveryUnitInTheTanks) 
          {{1, 6}, {3, 20}}},
     };
     for (const Case& c : cases) {
-        GameData data;
+        GameData data = GameData::Zeroed();
         data.ShopStock = c.shelf;
         for (auto [flavour, units] : c.tanks) {
             StorageTank tank;
@@ -286,7 +288,7 @@ TEST_F(ProgressTest, TheShopTabSumsUpTheProgressAndListsWhatIsHeld) {
     EXPECT_EQ(Text(materials[0]->amountText), "3 pcs");
     EXPECT_EQ(Text(materials[1]->amountText), "5 pcs");
     ASSERT_EQ(materials[1]->materialTarget.get()->childCount(), 1);
-    EXPECT_EQ(materials[1]->materialTarget.get()->GetChild(0)->gameObject().name(), "cheese(Clone)")
+    EXPECT_EQ(materials[1]->materialTarget.get()->GetChild(0).gameObject().name(), "cheese(Clone)")
         << "the material's own row, not the recipe's";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "material 7"));
 }
@@ -354,7 +356,9 @@ TEST_F(ProgressTest, TheRecordListsLevelsAndTutorialsInTurnsOfBackground) {
             EXPECT_EQ(Shown(row.oddColorBG), i % 2 == 0) << "row " << i;
         }
         EXPECT_EQ(Text(rows[1]->achievementText), "Field tutorial");
-        if (c.want.size() > 10) EXPECT_EQ(Text(rows[10]->achievementText), "The automatic cooker");
+        if (c.want.size() > 10) {
+            EXPECT_EQ(Text(rows[10]->achievementText), "The automatic cooker");
+        }
         TransitionManager::Instance().UnloadScene(GameScenes::Information);
         rt.StepFrames(3);
     }

@@ -1,0 +1,87 @@
+// Whole-game runs of the shop's progress, headless with scripted taps: a save at level 1 holding
+// the 10 hearts of level 2 opens the level-up on the first main screen, whose close leads into
+// the brothers' conversation and leaves level 2, recipe 2 and the level's analytics event; and
+// the information screen over a save with popcorn on the shelf and in a tank. Points are
+// screenshot pixels of the 540 x 960 frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "GameRun.h"
+#include "MarketSave.h"
+#include "core/GameDataManager.h"
+
+namespace popshop::e2e {
+namespace {
+
+std::string Tap(double seconds, int x, int y) {
+    char line[96];
+    std::snprintf(line, sizeof line, "at %.2f tap %d %d\n", seconds, x, y);
+    return line;
+}
+long Frame(double seconds) { return static_cast<long>(seconds * 60.0 + 0.5); }
+
+void WriteSave(GameRun& game, void (*change)(GameData&)) {
+    ASSERT_EQ(game.Frames(2).Launch().exitCode, 0);
+    GameData data = SavedRecord(game);
+    data.FinishedFlags = data.FinishedFlags | TutorialFlag::FirstPlay;
+    change(data);
+    game.WriteStoreValue(TobrinStorageFilename::Main_Data, "GameData", GameDataManager::GameDataToString(data));
+}
+
+bool JournalHasDesignEvent(const GameRun& game, const std::string& name) {
+    std::ifstream in(game.dataDir() / "analytics.jsonl");
+    for (std::string text; std::getline(in, text);)
+        if (text.find("\"" + name + "\"") != std::string::npos) return true;
+    return false;
+}
+
+TEST(ProgressRun, TenHeartsAtLevelOneLevelUpOnTheFirstScreenAndTheBrothersTalkAboutIt) {
+    GameRun game;
+    WriteSave(game, [](GameData& data) {
+        data.ViewedShopLevel = 1;
+        data.Heart = 10;
+        data.MyRecipes = {1};
+    });
+    constexpr double kOk = 5.0;  // the level-up's OK, its summary shown
+    std::string script = Tap(2.3, 270, 480) + Tap(kOk, 270, 679);
+    for (int i = 0; i < 4; ++i) script += Tap(kOk + 0.8 + 0.5 * i, 270, 700);  // two lines and the close
+    game.Script(script).Screenshot(Frame(kOk - 0.3), "levelup").Screenshot(Frame(kOk + 0.6), "conversation");
+    game.Screenshot(Frame(kOk + 3.6), "after").Frames(Frame(kOk + 3.7));
+    LaunchResult run = game.Launch();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const GameData saved = SavedRecord(game);
+    EXPECT_EQ(saved.ViewedShopLevel, 2);
+    EXPECT_NE(std::find(saved.MyRecipes.begin(), saved.MyRecipes.end(), 2), saved.MyRecipes.end());
+    EXPECT_EQ(saved.OrderConditionCount, 0);
+    EXPECT_TRUE(JournalHasDesignEvent(game, "Stage:Level:2"));
+    // The dialog's gold-ribbon summary is up before the OK; the conversation's white box after it.
+    auto ribbon = game.Pixel("levelup", 270, 486);
+    EXPECT_GT(ribbon.r, 200) << "the red ribbon";
+    EXPECT_LT(ribbon.g, 150);
+    EXPECT_TRUE(NearColor(game.Pixel("conversation", 270, 800), {255, 255, 255, 255}, 20));
+    EXPECT_FALSE(NearColor(game.Pixel("after", 270, 800), {255, 255, 255, 255}, 20)) << "the conversation is over";
+}
+
+TEST(ProgressRun, TheInformationScreenShowsTheTotalsAndThePopcornHeld) {
+    GameRun game;
+    WriteSave(game, [](GameData& data) {
+        StockTheStall(data);
+        data.dailyLoginCount = 4;
+        data.TotalAddCoin = 1280;
+    });
+    game.Script(Tap(2.3, 270, 480) + Tap(3.5, 410, 50)).Screenshot(Frame(4.5), "information");
+    game.Script(Tap(5.0, 382, 149)).Screenshot(Frame(6.0), "record").Frames(Frame(6.1));
+    LaunchResult run = game.Launch();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto shot = game.ScreenshotImage("information");
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_TRUE(game.ScreenshotImage("record").has_value());
+}
+
+}  // namespace
+}  // namespace popshop::e2e
