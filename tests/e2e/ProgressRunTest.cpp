@@ -17,6 +17,8 @@
 namespace popshop::e2e {
 namespace {
 
+using engine::render::Rgba8;
+
 std::string Tap(double seconds, int x, int y) {
     char line[96];
     std::snprintf(line, sizeof line, "at %.2f tap %d %d\n", seconds, x, y);
@@ -60,7 +62,7 @@ TEST(ProgressRun, TenHeartsAtLevelOneLevelUpOnTheFirstScreenAndTheBrothersTalkAb
     EXPECT_EQ(saved.OrderConditionCount, 0);
     EXPECT_TRUE(JournalHasDesignEvent(game, "Stage:Level:2"));
     // The dialog's gold-ribbon summary is up before the OK; the conversation's white box after it.
-    auto ribbon = game.Pixel("levelup", 270, 486);
+    auto ribbon = game.Pixel("levelup", 130, 500);
     EXPECT_GT(ribbon.r, 200) << "the red ribbon";
     EXPECT_LT(ribbon.g, 150);
     EXPECT_TRUE(NearColor(game.Pixel("conversation", 270, 800), {255, 255, 255, 255}, 20));
@@ -78,9 +80,12 @@ TEST(ProgressRun, TheInformationScreenShowsTheTotalsAndThePopcornHeld) {
     game.Script(Tap(5.0, 382, 149)).Screenshot(Frame(6.0), "record").Frames(Frame(6.1));
     LaunchResult run = game.Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    auto shot = game.ScreenshotImage("information");
-    ASSERT_TRUE(shot.has_value());
-    EXPECT_TRUE(game.ScreenshotImage("record").has_value());
+    // The selected tab is the orange one: the shop tab first, the history after its tap.
+    const Rgba8 orange{255, 175, 60, 255}, cream{243, 224, 181, 255};
+    EXPECT_TRUE(NearColor(game.Pixel("information", 75, 171), orange, 40));
+    EXPECT_TRUE(NearColor(game.Pixel("information", 465, 171), cream, 30));
+    EXPECT_TRUE(NearColor(game.Pixel("record", 465, 171), orange, 40));
+    EXPECT_TRUE(NearColor(game.Pixel("record", 75, 171), cream, 30));
 }
 
 }  // namespace

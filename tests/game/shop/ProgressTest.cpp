@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "shell/BrotherConversation.h"
 #include "shop/HasItemView.h"
+#include "shop/HeartAnimation.h"
 #include "shop/HeartMeter.h"
 #include "shop/Information.h"
 #include "shop/ShopHistoryItemView.h"
@@ -36,8 +37,8 @@ protected:
         for (auto& row : rows) shared.push_back(std::make_shared<ShopData>(row));
         SpreadsheetDataManager::Instance().CacheRows(Const::ShopDataSheet, shared);
     }
+    // The kitchen's frame before the first play: its gauge shows the record, it offers no level-up.
     HeartMeter& OpenKitchen() {
-        Data().FinishedFlags = Data().FinishedFlags | TutorialFlag::FirstPlay;
         Open(GameScenes::Main);
         return HeartMeter::Instance();
     }
@@ -154,6 +155,37 @@ TEST_F(ProgressTest, ABulkOrdersHeartsFlyWithTheScreensFlightOrArriveAtOnce) {
     landing();
     EXPECT_EQ(arrived, 2);
     EXPECT_EQ(meter.CurrentHeartCount(), hearts) << "the hearts come through the record";
+}
+
+TEST_F(ProgressTest, ACustomersHeartShowsFliesToTheGaugeAndReportsHalfASecondLater) {
+    OpenKitchen();
+    auto& customer = engine::GameObject::Create("Customer");
+    customer.transform().SetPosition({-2.f, -1.f, 0.f});
+    auto& big = engine::GameObject::Create("BigHeart", &customer.transform());
+    big.SetActive(false);
+    auto& small = engine::GameObject::Create("SmallHeart", &customer.transform());
+    auto& gauge = engine::GameObject::Create("Gauge");
+    gauge.transform().SetPosition({3.f, 4.f, 0.f});
+    auto& heart = customer.AddComponent<HeartAnimation>();
+    heart.bigHeart = &big;
+    heart.smallHeart = &small;
+    int arrived = 0;
+    heart.GetHeart(engine::Handle<engine::Transform>(gauge.transform()), [&] { ++arrived; });
+    EXPECT_FALSE(small.activeSelf());
+    rt.StepSeconds(0.35f);
+    EXPECT_TRUE(big.activeSelf()) << "after 0.3 s";
+    EXPECT_EQ(big.transform().parent(), &customer.transform());
+    rt.StepSeconds(0.65f);  // 0.2 s into the 0.4 s flight: a quarter of the way (t squared)
+    EXPECT_EQ(big.transform().parent(), nullptr) << "it leaves the customer";
+    EXPECT_NEAR(big.transform().position().x, -2.f + 5.f * 0.25f, 0.4f);
+    rt.StepSeconds(0.3f);
+    EXPECT_EQ(big.transform().position(), gauge.transform().position());
+    EXPECT_TRUE(small.activeSelf());
+    EXPECT_EQ(arrived, 0);
+    rt.StepSeconds(0.55f);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(customer.GetComponent<HeartAnimation>(), nullptr) << "the component goes, the customer stays";
+    EXPECT_EQ(engine::GameObject::Find("BigHeart"), nullptr);
 }
 
 // ---- the level-up --------------------------------------------------------------------------
