@@ -107,6 +107,7 @@ engine::Routine HeartMeter::RiseShownValue(float step) {
 }
 
 void HeartMeter::FollowSavedHearts(engine::Component& owner) {
+    if (!GameDataObserver::ExistsInstance()) return;  // no progress observer: the record is not followed
     GameDataObserver::Instance()
         .HeartObserver()
         .DistinctUntilChanged()
@@ -126,6 +127,7 @@ void HeartMeter::AddHeartForBulkOrder(engine::Vector3 beginPos, std::function<vo
 }
 
 engine::Observable<bool> HeartMeter::FulledHeart() const {
+    if (!GameDataObserver::ExistsInstance()) return {};  // no scene count to go by: never reported
     return fulledHeart_.AsObservable()
         .DistinctUntilChanged()
         .CombineLatest(GameDataObserver::Instance().SceneCounter(), [](bool full, int count) { return full && count == 1; })
