@@ -69,6 +69,31 @@ TEST(ProgressRun, TenHeartsAtLevelOneLevelUpOnTheFirstScreenAndTheBrothersTalkAb
     EXPECT_FALSE(NearColor(game.Pixel("after", 270, 800), {255, 255, 255, 255}, 20)) << "the conversation is over";
 }
 
+TEST(ProgressRun, TheTopLevelEndsInTheUpdateNoticeAndTheGaugesMaxBadge) {
+    GameRun game;
+    WriteSave(game, [](GameData& data) {
+        data.ViewedShopLevel = Const::MaxShopLevel - 1;
+        data.Heart = 2600;
+    });
+    constexpr double kOk = 5.0, kNoticeOk = 8.5;
+    std::string script = Tap(2.3, 270, 480) + Tap(kOk, 270, 679);
+    for (int i = 0; i < 4; ++i) script += Tap(kOk + 0.8 + 0.5 * i, 270, 700);
+    script += Tap(kNoticeOk, 270, 597);
+    game.Script(script).Screenshot(Frame(kNoticeOk - 0.4), "notice").Screenshot(Frame(kNoticeOk + 1.0), "top");
+    game.Frames(Frame(kNoticeOk + 1.1));
+    LaunchResult run = game.Launch();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(SavedRecord(game).ViewedShopLevel, Const::MaxShopLevel);
+    EXPECT_TRUE(JournalHasDesignEvent(game, "Stage:Level:18"));
+    // The notice's green OK is up, then gone; the header's heart wears the gold badge.
+    auto ok = game.Pixel("notice", 230, 597);
+    EXPECT_GT(ok.g, ok.r) << "the green button";
+    EXPECT_FALSE(NearColor(game.Pixel("top", 230, 597), ok, 20));
+    auto badge = game.Pixel("top", 222, 126);
+    EXPECT_GT(badge.r, 200);
+    EXPECT_GT(badge.g, 150) << "gold, not the heart's pink";
+}
+
 TEST(ProgressRun, TheInformationScreenShowsTheTotalsAndThePopcornHeld) {
     GameRun game;
     WriteSave(game, [](GameData& data) {

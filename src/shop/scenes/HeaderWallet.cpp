@@ -30,7 +30,7 @@ HeartMeter& BuildHeartGauge(engine::Transform& header) {
     auto& level = Label(heart.transform(), "Level", "1", {Center, {0.f, 2.f}, {64.f, 44.f}}, 30, engine::Color::white());
     level.raycastTarget = false;
     // At the top level a gold "MAX" badge on the heart takes the number's place.
-    auto& top = Picture(heart.transform(), "Max", "Shop/Gauge/MaxBadge", {Center, {0.f, 0.f}, {80.f, 44.f}});
+    auto& top = Picture(heart.transform(), "Max", "Shop/Gauge/MaxBadge", {Center, {0.f, -10.f}, {68.f, 36.f}});
     top.raycastTarget = false;
     top.gameObject().SetActive(false);
     auto& meter = plate.gameObject().AddComponent<HeartMeter>();
