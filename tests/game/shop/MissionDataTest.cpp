@@ -14,7 +14,7 @@
 #include "engine/base/Localization.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestRuntime.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "shop/MissionData.h"
 #include "shop/MissionManager.h"
 #include "tests/game/WorksheetRoot.h"
