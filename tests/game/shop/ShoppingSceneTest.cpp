@@ -350,3 +350,41 @@ TEST_F(ShoppingScene, TheTutorialNeedsTheFirstMaterialsPriceAndEndsWithItsPurcha
 
 }  // namespace
 }  // namespace popshop
+
+namespace popshop {
+namespace {
+
+// What a closing purchase dialog runs after itself: the queued second purchase, once, and the
+// opener's refresh only while the opener's view still exists.
+TEST_F(ShoppingScene, AClosingPurchaseDialogChainsTheSecondPurchaseAndRefreshesALiveOpenerOnly) {
+    Data().coin = 100;
+    Open(GameScenes::Main);
+    auto row = Row(1, 2, 10, ItemCategory::Material);
+    auto& opener = engine::GameObject::Create("RecipeDetail");
+    auto& openerView = opener.AddComponent<engine::ui::RectTransform>();
+    std::vector<int> chained;
+    int refreshes = 0;
+    ShopItemPurchaseView::refashStart = {engine::Handle<engine::Component>(openerView), [&] { ++refreshes; }};
+    ShopItemPurchaseView::jumpPurchaseAction = [&](int id) { chained.push_back(id); };
+    TransitionManager::Instance().SetJumpId2(7);
+
+    auto closeDialog = [&] {
+        ShopItemPurchaseView::ShowDialog({row, 0}, {}, {});
+        rt.StepFrames(3);
+        Dialog()->closeButton.get()->Press();
+        rt.StepSeconds(0.4f);
+    };
+    closeDialog();
+    EXPECT_EQ(chained, std::vector<int>{7});
+    EXPECT_EQ(TransitionManager::Instance().JumpId2(), -1);
+    EXPECT_FALSE(ShopItemPurchaseView::jumpPurchaseAction);
+    EXPECT_EQ(refreshes, 1);
+
+    engine::Object::DestroyImmediate(opener);
+    closeDialog();
+    EXPECT_EQ(chained.size(), 1u);
+    EXPECT_EQ(refreshes, 1);
+}
+
+}  // namespace
+}  // namespace popshop
