@@ -20,12 +20,11 @@
 #include "shop/CoinManager.h"
 #include "shop/CoinPayment.h"
 #include "shop/GetRewardDialog.h"
-#include "shop/HeartMeter.h"
+#include "shop/MainScreenProgress.h"
 #include "shop/ShopItemDetailView.h"
 #include "shop/ShopItemExchangeView.h"
 #include "shop/ShopItemPurchaseView.h"
 #include "shop/ShopItemView.h"
-#include "shop/ShopLevelUp.h"
 #include "shop/ShopListView.h"
 
 namespace popshop {
@@ -108,14 +107,9 @@ void Shopping::Start() {
         }
     tutorial_ = !HasFlag(data.FinishedFlags, TutorialFlag::Shopping) && data.coin >= tutorialPrice;
 
-    CoinManager::Instance().ChangeCoin(data.coin);
-    HeartMeter::Instance().Initialize(data.ViewedShopLevel, data.Heart);
-    HeartMeter::Instance()
-        .FulledHeart()
-        .DelaySubscription(levelUpWatchDelay)
-        .Subscribe([](bool) { ShopLevelUp::ShowDialog(GameDataManager::GameData().ViewedShopLevel + 1, {}); })
-        .AddTo(*this);
-    HeartMeter::FollowSavedHearts(*this);
+    LevelUpOffer offer;
+    offer.delaySeconds = levelUpWatchDelay;
+    MainScreenProgress::Wire(*this, std::move(offer));
 
     for (const auto& row : rows_)
         if (!row->IsHide() && row->Category() != ItemCategory::Special) FollowRow(row);

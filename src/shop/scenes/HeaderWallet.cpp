@@ -1,10 +1,12 @@
 // The shop's part of every main screen's header: the wallet with its rolling coin count and, just
-// below the bar, the heart gauge towards the next shop level.
+// below the bar, the heart gauge towards the next shop level; on a screen that does not wire them
+// itself, the common wiring of wallet, gauge and level-up.
 #include "engine/ui/Slider.h"
 #include "shell/presentation/TextWithCountUpInt.h"
 #include "shell/scenes/ShellUi.h"
 #include "shop/CoinManager.h"
 #include "shop/HeartMeter.h"
+#include "shop/MainScreenProgress.h"
 #include "shop/scenes/ShopScenes.h"
 
 namespace popshop {
@@ -20,7 +22,8 @@ HeartMeter& BuildHeartGauge(engine::Transform& header) {
     heart.raycastTarget = false;
     auto& level = Label(heart.transform(), "Level", "1", {Center, {0.f, 2.f}, {64.f, 44.f}}, 30, engine::Color::white());
     level.raycastTarget = false;
-    auto& top = Label(heart.transform(), "Max", "MAX", {Center, {0.f, 2.f}, {70.f, 44.f}}, 22, engine::Color::white());
+    // At the top level a gold "MAX" badge on the heart takes the number's place.
+    auto& top = Picture(heart.transform(), "Max", "Shop/Gauge/MaxBadge", {Center, {0.f, -10.f}, {68.f, 36.f}});
     top.raycastTarget = false;
     top.gameObject().SetActive(false);
     auto& meter = plate.gameObject().AddComponent<HeartMeter>();
@@ -39,7 +42,8 @@ HeartMeter* BuildHeaderWallet(engine::Transform& header, bool gaugeFromRecord) {
     auto& manager = wallet.gameObject().AddComponent<CoinManager>();
     manager.coinText = &coins;
     HeartMeter& heart = BuildHeartGauge(header);
-    heart.initializeFromRecord = gaugeFromRecord;
+    // A screen without a Start of its own to wire its header gets the common wiring.
+    if (gaugeFromRecord) heart.gameObject().AddComponent<MainScreenProgress>();
     return &heart;
 }
 

@@ -16,7 +16,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/core/TestRuntime.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "kitchen/PanData.h"
 #include "shop/ShopData.h"
 #include "tests/game/WorksheetRoot.h"
