@@ -117,7 +117,7 @@ void BuildShoppingScene(engine::Scene& scene) {
 }
 
 void BuildShoppingExplanationScene(engine::Scene& scene) {
-    DialogFrame frame = MakeDialogFrame(scene, "UI/ShopDetailTitle", {600.f, 620.f}, 150);
+    DialogFrame frame = MakeDialogFrame(scene, "UI/ShopDetailTitle", {600.f, 540.f}, 150);
     auto& w = *frame.window;
     auto& dialog = w.gameObject().AddComponent<ShopItemDetailView>();
     dialog.backgroundAnimator = frame.backdrop;
