@@ -48,7 +48,10 @@ void ShopListView::Awake() {
         TransformExtensions::DestroyAllChildrens(*content);
         tabs.emplace_back(ItemCategory::Recipe, engine::Handle<engine::ui::RectTransform>(*content));
     }
-    if (auto* header = headerView.get()) header->tabviewfreshSale = [this](bool sale) { RefreshItemviews(sale); };
+    if (auto* header = headerView.get())
+        header->tabviewfreshSale = [self = engine::Handle<ShopListView>(*this)](bool sale) {
+            if (auto* list = self.get()) list->RefreshItemviews(sale);
+        };
 }
 
 void ShopListView::Start() {
@@ -106,7 +109,7 @@ ShopItemView& ShopListView::AddItemView(const std::shared_ptr<ShopData>& shopDat
 void ShopListView::RefreshItemviews(bool sale) {
     for (std::size_t i = 0; i < m_itemViews.size(); ++i) {
         auto* view = m_itemViews[i].get();
-        if (!view) continue;
+        if (!view || !view->Data()) continue;
         if (sale) view->RefashItem(m_itemDatas[i], true);
         else view->SetData(view->Data(), false);
     }

@@ -162,9 +162,11 @@ void Shopping::FollowRow(const std::shared_ptr<ShopData>& row) {
         .AddTo(view);
 }
 
-// One purchase dialog at a time: a second tap while one is open would pay twice.
+// One purchase dialog at a time: a second tap while one is open would pay twice. An item owned
+// once (a pan) is not sold again: its owned badge takes no purchase.
 void Shopping::OnPurchaseTap(const std::shared_ptr<ShopData>& row, engine::Handle<ShopItemView> view) {
     if (ShopItemPurchaseView::jumpPurchase) return;
+    if (row->ConsumeType() == ShopItemType::NonConsumable && GetItemAmount(*row) > 0) return;
     if (auto* mask = tutorialMask_.get()) engine::Object::Destroy(*mask);
     engine::Handle<Shopping> self(*this);
     ShopItemPurchaseView::ShowDialog(

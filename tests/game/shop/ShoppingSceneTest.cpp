@@ -146,6 +146,32 @@ TEST_F(ShoppingScene, APurchaseBeyondTheWalletGrantsAndChargesNothing) {
     EXPECT_EQ(OwnCoin(), 2);
 }
 
+TEST_F(ShoppingScene, APanIsBoughtOnceAndThenShowsAsOwned) {
+    UseRows({Row(17, 2, 800, ItemCategory::Pan, "pan_yellow")});
+    OpenShop(1000);
+    List().SetTab(ItemCategory::Recipe);
+    ShopItemPurchaseButton& button = *View(0).purchaseButton.get();
+    EXPECT_FALSE(Shown(View(0).stockCount.get()->transform().parent()->gameObject()));  // no stock line
+    EXPECT_TRUE(Shown(button.onObject));
+    EXPECT_FALSE(Shown(button.soldOutObject));
+    TapBuy(0);
+    rt.StepFrames(3);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_FALSE(Dialog()->quantitySelectObject.get()->activeSelf());
+    Dialog()->purchaseOnButton.get()->Press();
+    rt.StepSeconds(0.4f);
+    EXPECT_EQ(Reloaded().Pans, (std::vector<int>{1, 2}));
+    EXPECT_EQ(OwnCoin(), 200);
+    EXPECT_TRUE(Shown(button.soldOutObject));
+    EXPECT_TRUE(Shown(button.purchasedObject));
+    EXPECT_FALSE(Shown(button.learnedObject));
+    EXPECT_FALSE(Shown(button.onObject));
+    EXPECT_FALSE(Shown(button.offObject));
+    TapBuy(0);  // owned: no second purchase
+    rt.StepFrames(3);
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
 TEST_F(ShoppingScene, ADialogOpenedInTheSaleChargesTheSalePriceAfterTheSaleHasEnded) {
     UseRows({Row(1, 2, 25, ItemCategory::Material)});
     SetLocal(12, 59, 58);
