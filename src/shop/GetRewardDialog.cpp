@@ -72,8 +72,38 @@ void GetRewardDialog::ShowDialog(RewardType rewardType, Callback okCallback, Cal
     TransitionManager::Instance().LoadSceneAdditive(GameScenes::WatchMovieCoin, SceneType::Default);
 }
 
+void GetRewardDialog::ShowCoinDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::Coin, std::move(okCallback), std::move(closeCallback));
+}
 void GetRewardDialog::ShowCornFieldDialog(Callback okCallback, Callback closeCallback) {
     ShowDialog(RewardType::CornField, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowIncreaseCustomerDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::IncreaseCustomer, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowPerfectPopcornDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::PerfectPopcorn, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowVipCustomerDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::VipCustomer, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowButterDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::Butter, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowStrawBerryDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::StrawBerry, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowSaleVideoDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::Sale, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowColdVideoDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::Cold, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowUnColdDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::UnCoin, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowCollectCornDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::CollectCorn, std::move(okCallback), std::move(closeCallback));
 }
 
 void GetRewardDialog::ShowRewardVideo(GameScenes unloadScene, const std::string& placement, Callback successCallback) {
@@ -82,6 +112,7 @@ void GetRewardDialog::ShowRewardVideo(GameScenes unloadScene, const std::string&
         [unloadScene, successCallback] {
             if (successCallback) successCallback();
             GameDataManager::GameData().AddAdCount();
+            GameDataManager::SaveGameData();
             TransitionManager::Instance().UnloadScene(unloadScene);
         },
         [unloadScene] {

@@ -1,11 +1,14 @@
-// The shop's part of every main screen's header: the wallet with its rolling coin count and, just
-// below the bar, the heart gauge towards the next shop level.
+// The shop's part of every main screen's header: the wallet with its rolling coin count and its
+// coin-video button and, just below the bar, the heart gauge towards the next shop level.
+#include "engine/anim/Animator.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Slider.h"
 #include "shell/presentation/TextWithCountUpInt.h"
 #include "shell/scenes/ShellUi.h"
 #include "shop/CoinManager.h"
 #include "shop/HeartMeter.h"
 #include "shop/scenes/ShopScenes.h"
+#include "shop/templates/WalletTemplates.h"
 
 namespace popshop {
 namespace {
@@ -37,16 +40,29 @@ HeartMeter& BuildHeartGauge(engine::Transform& header) {
     return meter;
 }}  // namespace
 
-HeartMeter* BuildHeaderWallet(engine::Transform& header, bool gaugeFromRecord) {
+HeartMeter* BuildHeaderWallet(engine::Transform& header, bool fromRecord) {
     using namespace ui;
     auto& wallet = Picture(header, "Wallet", "Shell/Bars/Wallet", {Top, {0.f, -36.f}, {260.f, 70.f}});
-    Picture(wallet.transform(), "Coin", "UI/Common/Icon_Coin", {BottomLeft, {6.f, 3.f}, {64.f, 64.f}});
-    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {28.f, 0.f}, {180.f, 64.f}},
+    auto& coin = Picture(wallet.transform(), "Coin", "UI/Common/Icon_Coin", {BottomLeft, {6.f, 3.f}, {64.f, 64.f}});
+    coin.raycastTarget = false;
+    auto& coinAnimator = coin.gameObject().AddComponent<engine::Animator>();
+    coinAnimator.SetController(WalletCoinController());
+    // The count leaves room at its right for the coin-video button (the format's four spaces).
+    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {20.f, 0.f}, {196.f, 64.f}},
                                               40, engine::Color::white(), engine::TextAnchor::MiddleRight);
+    coins.raycastTarget = false;
+    auto& video = MakeButton(wallet.transform(), "CoinVideoButton", "Shop/Wallet/CoinVideo", "",
+                             {{1.f, 0.5f}, {-6.f, 0.f}, {56.f, 56.f}});
     auto& manager = wallet.gameObject().AddComponent<CoinManager>();
-    manager.coinText = &coins;
+    manager.coinIconTransform = &static_cast<engine::ui::RectTransform&>(coin.transform());
+    manager.coinCountText = &coins;
+    manager.coinAnimator = &coinAnimator;
+    manager.coinPrefab = engine::ObjectTemplates::Find(FlyingCoinPrefab);
+    manager.rootTransform = header.parent() ? header.parent() : &header;
+    manager.coinvideoButton = &video;
+    manager.initializeFromRecord = fromRecord;
     HeartMeter& heart = BuildHeartGauge(header);
-    heart.initializeFromRecord = gaugeFromRecord;
+    heart.initializeFromRecord = fromRecord;
     return &heart;
 }
 
