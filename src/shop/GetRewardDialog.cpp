@@ -11,6 +11,7 @@
 #include "services/QuenlorAnalyticsManager.h"
 #include "shell/TransitionManager.h"
 #include "shell/UiStreams.h"
+#include "engine/ui/RectTransform.h"
 
 namespace popshop {
 
@@ -134,13 +135,24 @@ void GetRewardDialog::Start() {
         if (auto* text = messageText.get()) text->SetText(Translate(term));
     };
     if (type == RewardType::Cold || type == RewardType::UnCoin) {
+        // The close goes to the middle of the window; in this layout, where the hidden OK stood,
+        // so that it does not cover the title.
+        if (auto* close = closeButton.get()) {
+            // Centre to centre: a rectangle's local position is that of its pivot.
+            auto centreOffset = [](engine::Transform& t) {
+                auto* rect = dynamic_cast<engine::ui::RectTransform*>(&t);
+                if (!rect) return engine::Vector2{0.f, 0.f};
+                return engine::Vector2{(rect->pivot().x - 0.5f) * rect->sizeDelta().x,
+                                       (rect->pivot().y - 0.5f) * rect->sizeDelta().y};
+            };
+            const engine::Vector2 own = centreOffset(close->transform());
+            float y = close->transform().localPosition().y;
+            if (ok) y = ok->transform().localPosition().y - centreOffset(ok->transform()).y + own.y;
+            close->transform().SetLocalPosition({own.x, y, 0.f});
+        }
         if (ok) ok->gameObject().SetActive(false);
         ok = nullptr;
         SetShown(movieObject, type == RewardType::Cold);
-        if (auto* close = closeButton.get()) {
-            auto position = close->transform().localPosition();
-            close->transform().SetLocalPosition({0.f, position.y, 0.f});
-        }
         message(type == RewardType::Cold ? "Quenlor/GoldCold" : "Quenlor/UnCoin");
     } else if (type == RewardType::CollectCorn) {
         if (ok) ok->gameObject().SetActive(false);

@@ -47,8 +47,8 @@ HeartMeter* BuildHeaderWallet(engine::Transform& header, bool fromRecord) {
     coin.raycastTarget = false;
     auto& coinAnimator = coin.gameObject().AddComponent<engine::Animator>();
     coinAnimator.SetController(WalletCoinController());
-    // The count leaves room at its right for the coin-video button (the format's four spaces).
-    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {20.f, 0.f}, {196.f, 64.f}},
+    // The count ends left of the coin-video button (the text leaves out the format's trailing spaces).
+    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {-28.f, 0.f}, {180.f, 64.f}},
                                               40, engine::Color::white(), engine::TextAnchor::MiddleRight);
     coins.raycastTarget = false;
     auto& video = MakeButton(wallet.transform(), "CoinVideoButton", "Shop/Wallet/CoinVideo", "",
