@@ -7,55 +7,25 @@
 // under 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "core/GameDataManager.h"
-#include "core/LocalCacheManager.h"
-#include "core/TobrinStorageManager.h"
-#include "engine/base/Random.h"
+#include "BenchGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupHooks.h"
-#include "engine/core/TestRuntime.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/NullRenderBackend.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/UiSystem.h"
 #include "field/CornField.h"
 #include "field/templates/FieldTemplates.h"
-#include "app/GameRegistration.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using popshop::bench::kFrame;
 constexpr int kLoose = 300, kFlying = 100;
 
 void BM_CornFieldFrameAtTheCap(benchmark::State& state) {
     using namespace popshop;
-    const auto folder = std::filesystem::temp_directory_path() / "popshop-corn-field-bench";
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Use(folder);
-    engine::PlayerPrefs::Use(std::make_shared<engine::PreferenceStore>(folder / "preferences.json"));
-    TobrinStorageManager::Reset();
-    GameDataManager::ResetForTesting();
-    engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
-    engine::Random::InitState(5);
     {
-        engine::TestRuntime runtime;
-        engine::render::NullRenderBackend backend(540, 960);
-        engine::RenderSystem renderer(backend);
-        engine::ui::UiSystem ui;
-        engine::StartupHooks::Clear();
-        RegisterGame();
-        engine::StartupHooks::RunAll();
-
+        bench::BenchGame game("popshop-corn-field-bench");
+        auto& runtime = game.runtime;
         GameData& data = GameDataManager::GameData();
         data.FinishedFlags = data.FinishedFlags | TutorialFlag::CornField;
         data.ViewedShopLevel = 1;
@@ -92,12 +62,6 @@ void BM_CornFieldFrameAtTheCap(benchmark::State& state) {
             if (auto* body = pile.GetChild(i).gameObject().GetComponent<engine::Rigidbody2D>(); body && body->IsAwake()) ++awake;
         state.counters["awakeBodies"] = awake;
     }
-    engine::Screen::Reset();
-    engine::StartupHooks::Clear();
-    LocalCacheManager::Clear();
-    TobrinStorageManager::Reset();
-    engine::PlayerPrefs::Use(nullptr);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_CornFieldFrameAtTheCap)->Unit(benchmark::kMicrosecond);
 

@@ -5,35 +5,20 @@
 // The goal is 0.3 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "core/GameDataManager.h"
-#include "core/LocalCacheManager.h"
-#include "core/TobrinStorageManager.h"
-#include "engine/base/Random.h"
+#include "BenchGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupHooks.h"
-#include "engine/core/TestRuntime.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/render/NullRenderBackend.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/UiSystem.h"
 #include "market/CustomerFigure.h"
 #include "market/Market.h"
 #include "market/MarketView.h"
 #include "market/scenes/StallScene.h"
-#include "app/GameRegistration.h"
 #include "shell/scenes/ShellScenes.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
+using popshop::bench::kFrame;
 constexpr int kCustomers = 20;
 
 void BuildFloorScene(engine::Scene&) {
@@ -45,22 +30,9 @@ void BuildFloorScene(engine::Scene&) {
 
 void BM_ShopFloorFrameWithTwentyCustomers(benchmark::State& state) {
     using namespace popshop;
-    const auto folder = std::filesystem::temp_directory_path() / "popshop-shop-floor-bench";
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Use(folder);
-    engine::PlayerPrefs::Use(std::make_shared<engine::PreferenceStore>(folder / "preferences.json"));
-    TobrinStorageManager::Reset();
-    GameDataManager::ResetForTesting();
-    engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
-    engine::Random::InitState(5);
     {
-        engine::TestRuntime runtime;
-        engine::render::NullRenderBackend backend(540, 960);
-        engine::RenderSystem renderer(backend);
-        engine::ui::UiSystem ui;
-        engine::StartupHooks::Clear();
-        RegisterGame();
-        engine::StartupHooks::RunAll();
+        bench::BenchGame game("popshop-shop-floor-bench");
+        auto& runtime = game.runtime;
         GameData& data = GameDataManager::GameData();
         data.FinishedFlags = data.FinishedFlags | TutorialFlag::FirstPlay;
         data.ShopStock.assign(20, ProductStockData{1, ProductRarity::Normal, 1});
@@ -84,12 +56,6 @@ void BM_ShopFloorFrameWithTwentyCustomers(benchmark::State& state) {
         for (auto _ : state) runtime.StepFrame(kFrame);
         state.counters["customers"] = static_cast<double>(floor.GetComponentsInChildren<CustomerFigure>().size());
     }
-    engine::Screen::Reset();
-    engine::StartupHooks::Clear();
-    LocalCacheManager::Clear();
-    TobrinStorageManager::Reset();
-    engine::PlayerPrefs::Use(nullptr);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ShopFloorFrameWithTwentyCustomers)->Unit(benchmark::kMicrosecond);
 
