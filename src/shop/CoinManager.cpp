@@ -41,7 +41,6 @@ long long SecondsUntilCoinVideo() {
 void CoinManager::Awake() { CheckInstance(); }
 
 void CoinManager::Start() {
-    if (initializeFromRecord) ChangeCoin(GameDataManager::GameData().coin);
     if (auto* button = coinvideoButton.get())
         OnClickAsObservable(*button).Subscribe([this](engine::Unit) { OnCoinVideoTap(); }).AddTo(*this);
 }

@@ -39,8 +39,6 @@ public:
     engine::Handle<engine::ui::Button> coinvideoButton;
     int refreshRewardCoin = 100;
     std::string coinTextFormat = "{0}    ";
-    // A screen that does not set the wallet itself shows the record's coins at its start.
-    bool initializeFromRecord = false;
     // Set by a screen whose sale flights show the shop floor's coins arriving (the market):
     // there the text waits for the flight; elsewhere it counts up as the coins move in.
     bool saleCoinsFly = false;
