@@ -16,6 +16,7 @@
 #include "shop/ShopItemPurchaseView.h"
 #include "shop/Shopping.h"
 #include "shop/templates/InformationTemplates.h"
+#include "shop/templates/WalletTemplates.h"
 
 namespace popshop {
 namespace {
@@ -171,6 +172,7 @@ void RegisterShop() {
     SceneManager::RegisterScene(ToString(GameScenes::Purchase), BuildPurchaseScene);
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
+    RegisterWalletTemplates();
     RegisterShopHooks();
 }
 
