@@ -77,8 +77,7 @@ void ShopHeaderTabView::Tick() {
 
 void ShopHeaderTabView::SaleVideo() {
     engine::Handle<ShopHeaderTabView> self(*this);
-    GetRewardDialog::ShowDialog(
-        GetRewardDialog::RewardType::Sale,
+    GetRewardDialog::ShowSaleVideoDialog(
         [self] {
             auto* tab = self.get();
             if (!tab || !tab->freshSale) return;

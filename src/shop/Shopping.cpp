@@ -142,15 +142,12 @@ void Shopping::FollowRow(const std::shared_ptr<ShopData>& row) {
     view.VideoButtonObservable()
         .ThrottleFirst(ButtonThrottleSeconds)
         .Subscribe([this, row, handle](engine::Unit) {
-            const auto type = row->id == ShopItemView::ButterRecipeId ? GetRewardDialog::RewardType::Butter
-                                                                      : GetRewardDialog::RewardType::StrawBerry;
             engine::Handle<Shopping> self(*this);
-            GetRewardDialog::ShowDialog(
-                type,
-                [self, row, handle] {
-                    if (auto* shop = self.get()) shop->OpenExchange(row, handle, true);
-                },
-                {});
+            auto ok = [self, row, handle] {
+                if (auto* shop = self.get()) shop->OpenExchange(row, handle, true);
+            };
+            if (row->id == ShopItemView::ButterRecipeId) GetRewardDialog::ShowButterDialog(ok, {});
+            else GetRewardDialog::ShowStrawBerryDialog(ok, {});
         })
         .AddTo(view);
     view.DetailButtonObservable()

@@ -17,6 +17,7 @@
 #include "shop/Shopping.h"
 #include "shop/templates/InformationTemplates.h"
 #include "shop/templates/ShopTemplates.h"
+#include "shop/templates/WalletTemplates.h"
 
 namespace popshop {
 namespace {
@@ -177,6 +178,7 @@ void RegisterShop() {
     SceneManager::RegisterScene(ToString(GameScenes::ShoppingExplanation), BuildShoppingExplanationScene);
     SceneManager::RegisterScene(ToString(GameScenes::ExchangeAchievement), BuildExchangeAchievementScene);
     RegisterShopTemplates();
+    RegisterWalletTemplates();
     RegisterShopHooks();
 }
 
