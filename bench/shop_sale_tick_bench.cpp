@@ -4,22 +4,11 @@
 // buttons). The goal is 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "core/GameDataManager.h"
-#include "core/LocalCacheManager.h"
-#include "core/TobrinStorageManager.h"
+#include "BenchGame.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/StartupHooks.h"
-#include "engine/core/TestRuntime.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/UiSystem.h"
-#include "app/GameRegistration.h"
 #include "shop/ShopHeaderTabView.h"
 #include "shop/ShopListView.h"
 
@@ -27,20 +16,10 @@ namespace {
 
 void BM_ShopSaleTickOverAllRows(benchmark::State& state) {
     using namespace popshop;
-    const auto folder = std::filesystem::temp_directory_path() / "popshop-shop-sale-bench";
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Use(folder);
-    engine::PlayerPrefs::Use(std::make_shared<engine::PreferenceStore>(folder / "preferences.json"));
-    TobrinStorageManager::Reset();
-    GameDataManager::ResetForTesting();
-    engine::Resources::SetRoot(POPSHOP_RESOURCE_DIR);
     {
-        engine::TestRuntime runtime;
-        engine::ui::UiSystem ui;
-        runtime.clock().SetUtcNow(engine::DateTime(2027, 1, 5, 12, 10, 0).Ticks());  // the default sale hour
-        engine::StartupHooks::Clear();
-        RegisterGame();
-        engine::StartupHooks::RunAll();
+        // the default sale hour
+        bench::BenchGame game("popshop-shop-sale-bench", engine::DateTime(2027, 1, 5, 12, 10, 0).Ticks());
+        auto& runtime = game.runtime;
         GameData& data = GameDataManager::GameData();
         data.FinishedFlags = data.FinishedFlags | TutorialFlag::FirstPlay | TutorialFlag::Shopping;
         data.coin = 500;
@@ -52,12 +31,6 @@ void BM_ShopSaleTickOverAllRows(benchmark::State& state) {
         for (auto _ : state) tab->Tick();
         state.counters["rows"] = static_cast<double>(rows);
     }
-    engine::Screen::Reset();
-    engine::StartupHooks::Clear();
-    LocalCacheManager::Clear();
-    TobrinStorageManager::Reset();
-    engine::PlayerPrefs::Use(nullptr);
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ShopSaleTickOverAllRows)->Unit(benchmark::kMicrosecond);
 
