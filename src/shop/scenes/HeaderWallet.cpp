@@ -1,6 +1,8 @@
-// The shop's part of every main screen's header: the wallet with its rolling coin count and, just
-// below the bar, the heart gauge towards the next shop level; on a screen that does not wire them
-// itself, the common wiring of wallet, gauge and level-up.
+// The shop's part of every main screen's header: the wallet with its rolling coin count and its
+// coin-video button and, just below the bar, the heart gauge towards the next shop level; on a
+// screen that does not wire them itself, the common wiring of wallet, gauge and level-up.
+#include "engine/anim/Animator.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/ui/Slider.h"
 #include "shell/presentation/TextWithCountUpInt.h"
 #include "shell/scenes/ShellUi.h"
@@ -8,6 +10,7 @@
 #include "shop/HeartMeter.h"
 #include "shop/MainScreenProgress.h"
 #include "shop/scenes/ShopScenes.h"
+#include "shop/templates/WalletTemplates.h"
 
 namespace popshop {
 namespace {
@@ -17,14 +20,7 @@ namespace {
 HeartMeter& BuildHeartGauge(engine::Transform& header) {
     using namespace ui;
     auto& plate = Picture(header, "HeartGauge", "Shell/Bars/Wallet", {Top, {70.f, -146.f}, {300.f, 56.f}});
-    auto& track = Picture(plate.transform(), "Gauge", "UI/Common/Gauge_Frame", {Center, {28.f, 0.f}, {210.f, 30.f}});
-    track.raycastTarget = false;
-    auto& fillArea = Fill(track.transform(), "FillArea");
-    auto& fill = Picture(fillArea, "Fill", "UI/Common/Gauge_Fill", {Center, {0.f, 0.f}, {0.f, 0.f}});
-    fill.raycastTarget = false;
-    auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
-    slider.fillRect = &static_cast<engine::ui::RectTransform&>(fill.transform());
-    slider.SetInteractable(false);
+    auto& slider = GaugeBar(plate.transform(), "Gauge", {Center, {28.f, 0.f}, {210.f, 30.f}});
     auto& heart = Picture(plate.transform(), "Heart", "UI/Common/Icon_Heart", {BottomLeft, {-8.f, -6.f}, {72.f, 68.f}});
     heart.raycastTarget = false;
     auto& level = Label(heart.transform(), "Level", "1", {Center, {0.f, 2.f}, {64.f, 44.f}}, 30, engine::Color::white());
@@ -43,11 +39,23 @@ HeartMeter& BuildHeartGauge(engine::Transform& header) {
 HeartMeter* BuildHeaderWallet(engine::Transform& header, bool gaugeFromRecord) {
     using namespace ui;
     auto& wallet = Picture(header, "Wallet", "Shell/Bars/Wallet", {Top, {0.f, -36.f}, {260.f, 70.f}});
-    Picture(wallet.transform(), "Coin", "UI/Common/Icon_Coin", {BottomLeft, {6.f, 3.f}, {64.f, 64.f}});
-    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {28.f, 0.f}, {180.f, 64.f}},
+    auto& coin = Picture(wallet.transform(), "Coin", "UI/Common/Icon_Coin", {BottomLeft, {6.f, 3.f}, {64.f, 64.f}});
+    coin.raycastTarget = false;
+    auto& coinAnimator = coin.gameObject().AddComponent<engine::Animator>();
+    coinAnimator.SetController(WalletCoinController());
+    // The count ends left of the coin-video button (the text leaves out the format's trailing spaces).
+    auto& coins = LabelOf<TextWithCountUpInt>(wallet.transform(), "CoinText", "0", {Center, {-28.f, 0.f}, {180.f, 64.f}},
                                               40, engine::Color::white(), engine::TextAnchor::MiddleRight);
+    coins.raycastTarget = false;
+    auto& video = MakeButton(wallet.transform(), "CoinVideoButton", "Shop/Wallet/CoinVideo", "",
+                             {{1.f, 0.5f}, {-6.f, 0.f}, {56.f, 56.f}});
     auto& manager = wallet.gameObject().AddComponent<CoinManager>();
-    manager.coinText = &coins;
+    manager.coinIconTransform = &static_cast<engine::ui::RectTransform&>(coin.transform());
+    manager.coinCountText = &coins;
+    manager.coinAnimator = &coinAnimator;
+    manager.coinPrefab = engine::ObjectTemplates::Find(FlyingCoinPrefab);
+    manager.rootTransform = header.parent() ? header.parent() : &header;
+    manager.coinvideoButton = &video;
     HeartMeter& heart = BuildHeartGauge(header);
     // A screen without a Start of its own to wire its header gets the common wiring.
     if (gaugeFromRecord) heart.gameObject().AddComponent<MainScreenProgress>();

@@ -17,6 +17,9 @@ void BuildCoinGetScene(engine::Scene& scene);
 // The mission dialog and the achievement dialog that pays a collected reward (MissionScenes.cpp).
 void BuildMissionScene(engine::Scene& scene);
 void BuildMissionAchievementScene(engine::Scene& scene);
+void BuildShoppingScene(engine::Scene& scene);
+void BuildShoppingExplanationScene(engine::Scene& scene);
+void BuildExchangeAchievementScene(engine::Scene& scene);
 
 class HeartMeter;
 // Adds the wallet and the heart gauge to a main screen's header bar; returns the gauge.
