@@ -14,6 +14,7 @@
 #include "kitchen/PanData.h"
 #include "market/ShopCustomizeData.h"
 #include "shell/BrotherScriptData.h"
+#include "shop/MissionData.h"
 #include "shop/ShopData.h"
 #include "shop/ShopLevelData.h"
 
@@ -32,7 +33,7 @@ constexpr void (*kReaders[])(std::string_view) = {
     Read<popshop::ProductData>, Read<popshop::RarityData>,   Read<popshop::FieldUpgradeData>,
     Read<popshop::BrotherScriptData>, Read<popshop::ShopData>,   Read<popshop::ShopLevelData>,
     Read<popshop::PanData>, Read<popshop::ShopCustomizeData>, Read<popshop::ShopCustomizeLevelData>,
-    Read<popshop::ShopCustomizeBonusData>,
+    Read<popshop::ShopCustomizeBonusData>, Read<popshop::MissionData>,
 };
 
 }  // namespace

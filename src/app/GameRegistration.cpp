@@ -4,8 +4,10 @@
 #include "field/scenes/FieldScenes.h"
 #include "kitchen/scenes/CookingScene.h"
 #include "market/MarketRegistration.h"
+#include "market/ShopCustomizeCoinManager.h"
 #include "minigame/scenes/MiniGameScenes.h"
 #include "shell/scenes/ShellScenes.h"
+#include "shop/MissionManager.h"
 #include "shop/scenes/ShopScenes.h"
 
 namespace popshop {
@@ -17,6 +19,13 @@ void RegisterGame() {
     RegisterKitchen();
     RegisterMarket();
     RegisterMiniGame();
+    // Mission rewards of customise coins count up on the market's counter when one is shown.
+    MissionManager::addToCustomizeCounter = [](int coins) -> std::optional<int> {
+        if (!ShopCustomizeCoinManager::ExistsInstance()) return std::nullopt;
+        ShopCustomizeCoinManager& counter = ShopCustomizeCoinManager::Instance();
+        counter.AddCoin(coins);
+        return counter.OwnCoin();
+    };
 }
 
 }  // namespace popshop

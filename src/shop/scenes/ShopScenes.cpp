@@ -112,16 +112,6 @@ void BuildCoinGetScene(engine::Scene& scene) {
     dialog.closeButton = &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 30.f}, {240.f, 96.f}});
 }
 
-void BuildMissionScene(engine::Scene& scene) {
-    const engine::Vector2 size{660.f, 900.f};
-    DialogFrame frame = MakeDialogFrame(scene, "UI/MissionTitle", size);
-    auto& dialog = frame.window->gameObject().AddComponent<MissionManager>();
-    dialog.backgroundAnimator = frame.backdrop;
-    dialog.closeButton = &CloseCross(frame);
-    TermLabel(*frame.window, "Empty", "UI/MissionEmpty", {Center, {0.f, 0.f}, {560.f, 100.f}}, 34,
-          Hex("#5a3212"));
-}
-
 namespace {
 
 // The shop's answers to the shell.
@@ -173,6 +163,7 @@ void RegisterShop() {
     SceneManager::RegisterScene(ToString(GameScenes::Purchase), BuildPurchaseScene);
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
+    SceneManager::RegisterScene(ToString(GameScenes::MissionAchievement), BuildMissionAchievementScene);
     // The shopping screen, its item detail and exchange notice, and the rows' templates.
     SceneManager::RegisterScene(ToString(GameScenes::shopping), BuildShoppingScene);
     SceneManager::RegisterScene(ToString(GameScenes::ShoppingExplanation), BuildShoppingExplanationScene);

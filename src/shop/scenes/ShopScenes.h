@@ -14,7 +14,9 @@ void BuildWatchMovieCoinScene(engine::Scene& scene);
 void BuildWatchMovieFailureScene(engine::Scene& scene);
 void BuildPurchaseScene(engine::Scene& scene);
 void BuildCoinGetScene(engine::Scene& scene);
+// The mission dialog and the achievement dialog that pays a collected reward (MissionScenes.cpp).
 void BuildMissionScene(engine::Scene& scene);
+void BuildMissionAchievementScene(engine::Scene& scene);
 void BuildShoppingScene(engine::Scene& scene);
 void BuildShoppingExplanationScene(engine::Scene& scene);
 void BuildExchangeAchievementScene(engine::Scene& scene);

@@ -26,7 +26,9 @@
 #include "shop/CoinManager.h"
 #include "shop/GameDataObserver.h"
 #include "shop/MissionManager.h"
+#include "core/SpreadsheetDataManager.h"
 #include "tests/game/StoreFixture.h"
+#include "tests/game/WorksheetRoot.h"
 #include "tests/game/shell/ShellTestSupport.h"
 
 namespace popshop {
@@ -106,6 +108,7 @@ protected:
         RegisterGame();    // the subsystems' answers to the bars
         scene.Register();  // every screen replaced by one that counts its builds
         transitions = &testing::MakeTransitionManager();
+        transitions->gameObject().AddComponent<SpreadsheetDataManager>();  // the observer reads the missions
         observer = &transitions->gameObject().AddComponent<GameDataObserver>();
         ClearPushMarkers();
     }
@@ -123,6 +126,7 @@ protected:
         rt.StepFrames(3);
     }
     testing::StreamRuntime rt;
+    testing::ScopedResourceRoot resources{POPSHOP_RESOURCE_DIR};
     BarsScene scene;
     TransitionManager* transitions = nullptr;
     GameDataObserver* observer = nullptr;
@@ -373,6 +377,7 @@ TEST_F(Bars, AHeaderButtonWhoseScreenIsNotInTheGameYetSaysSoOnceAndStaysUsable) 
 }
 
 TEST_F(Bars, TheMissionBadgeFollowsTheDialogWhileItIsOpen) {
+    GameDataManager::GameData().dailyMissionCompleted = true;  // no all-daily reward waits
     Show(GameScenes::Main);
     observer->updateMissionAchieved.SetValue(true);
     EXPECT_TRUE(scene.missionBadge->activeSelf());
