@@ -36,20 +36,32 @@ void BlendRowOf(std::uint32_t* dst, const std::uint32_t* src, int count, std::ui
 #endif
 }
 
+template <BlendMode Mode, Tint T>
+void BlendRowsOf(std::uint32_t* dst, std::ptrdiff_t dstStride, const std::uint32_t* src, std::ptrdiff_t srcStride,
+                 int count, int rows, std::uint32_t tint) {
+    for (int r = 0; r < rows; ++r, dst += dstStride, src += srcStride) BlendRowOf<Mode, T>(dst, src, count, tint);
+}
+
 template <BlendMode Mode>
-void BlendRowByTint(Tint kind, std::uint32_t tint, std::uint32_t* dst, const std::uint32_t* src, int count) {
+void BlendRowsByTint(Tint kind, std::uint32_t tint, std::uint32_t* dst, std::ptrdiff_t dstStride, const std::uint32_t* src,
+                     std::ptrdiff_t srcStride, int count, int rows) {
     switch (kind) {
-        case Tint::None: return BlendRowOf<Mode, Tint::None>(dst, src, count, tint);
-        case Tint::Alpha: return BlendRowOf<Mode, Tint::Alpha>(dst, src, count, tint);
+        case Tint::None: return BlendRowsOf<Mode, Tint::None>(dst, dstStride, src, srcStride, count, rows, tint);
+        case Tint::Alpha: return BlendRowsOf<Mode, Tint::Alpha>(dst, dstStride, src, srcStride, count, rows, tint);
         case Tint::Full:
-        case Tint::Shaded: return BlendRowOf<Mode, Tint::Full>(dst, src, count, tint);
+        case Tint::Shaded: return BlendRowsOf<Mode, Tint::Full>(dst, dstStride, src, srcStride, count, rows, tint);
     }
 }
 
 }  // namespace
 
 void BlendRow(BlendMode mode, Tint kind, std::uint32_t tint, std::uint32_t* dst, const std::uint32_t* src, int count) {
-    WithBlendMode(mode, [&]<BlendMode Mode>() { BlendRowByTint<Mode>(kind, tint, dst, src, count); });
+    BlendRows(mode, kind, tint, dst, 0, src, 0, count, 1);
+}
+
+void BlendRows(BlendMode mode, Tint kind, std::uint32_t tint, std::uint32_t* dst, std::ptrdiff_t dstStride,
+               const std::uint32_t* src, std::ptrdiff_t srcStride, int count, int rows) {
+    WithBlendMode(mode, [&]<BlendMode Mode>() { BlendRowsByTint<Mode>(kind, tint, dst, dstStride, src, srcStride, count, rows); });
 }
 
 }  // namespace engine::render::pixel
