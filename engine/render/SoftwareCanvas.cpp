@@ -129,12 +129,15 @@ bool SoftwareCanvas::DrawQuad(const Command& command, int first) {
     int width = std::max(1, Round(Distance(tl.position, tr.position)));
     int height = std::max(1, Round(Distance(tl.position, bl.position)));
     bool shrinks = !solid && width <= from.width && height <= from.height && (width < from.width || height < from.height);
-    if (const ArgbImage* scaled = shrinks ? cache_.Scaled(command.texture, from, width, height) : nullptr) {
+    PixelRect ink;
+    std::optional<PixelRect> knownInk;
+    if (const ArgbImage* scaled = shrinks ? cache_.Scaled(command.texture, from, width, height, &ink) : nullptr) {
         for (Vertex& v : quad)
             v.uv = {(v.uv.x * copy.width() - from.x) / from.width, (v.uv.y * copy.height() - from.y) / from.height};
         texture.image = scaled;
+        knownInk = ink;
     }
-    RasterizeQuad(command.target, command.clip, texture, quad, command.blend);
+    RasterizeQuad(command.target, command.clip, texture, quad, command.blend, knownInk);
     return true;
 }
 

@@ -373,41 +373,6 @@ InsideRun FindInsideRun(const Span& s, int count, const Source& src, Sampling sa
     return run;
 }
 
-// Whether the sample at (u, v) reads only texels of alpha 0 (so it is clear whatever the weights).
-template <class Address>
-inline bool ReadsOnlyClear(const Source& src, std::int32_t u, std::int32_t v, Sampling sampling) {
-    if (sampling == Sampling::Nearest)
-        return (src.pixels[static_cast<std::size_t>(Address::At(v >> 16, src.height)) * src.width +
-                           Address::At(u >> 16, src.width)] >> 24) == 0;
-    const int x = (u - 32768) >> 16, y = (v - 32768) >> 16;  // from texel centres
-    const int left = Address::At(x, src.width), right = Address::At(x + 1, src.width);
-    const std::uint32_t* top = src.pixels + static_cast<std::size_t>(Address::At(y, src.height)) * src.width;
-    const std::uint32_t* bottom = src.pixels + static_cast<std::size_t>(Address::At(y + 1, src.height)) * src.width;
-    return ((top[left] | top[right] | bottom[left] | bottom[right]) >> 24) == 0;
-}
-
-// The samples [first, last) of a span of `count` left once the ends that read only clear texels
-// are cut off: under the alpha and additive blends those leave the target as it is, and a
-// turned sprite's corners are mostly such (its picture's clear margins and rounded corners).
-template <class Address>
-InsideRun FindVisibleRun(const Span& s, int count, const Source& src, Sampling sampling) {
-    InsideRun run{0, count};
-    std::int32_t u = s.u, v = s.v;
-    while (run.first < run.last && ReadsOnlyClear<Address>(src, u, v, sampling))
-        ++run.first, u = Step(u, s.du), v = Step(v, s.dv);
-    if (run.first == run.last) return run;
-    u = After(s.u, s.du, run.last - 1), v = After(s.v, s.dv, run.last - 1);
-    while (run.last > run.first + 1 && ReadsOnlyClear<Address>(src, u, v, sampling))
-        --run.last, u = Step(u, -s.du), v = Step(v, -s.dv);
-    return run;
-}
-
-// The span moved on by `n` samples.
-inline void Skip(Span& s, int n) {
-    s.u = After(s.u, s.du, n), s.v = After(s.v, s.dv, n);
-    s.r = After(s.r, s.dr, n), s.g = After(s.g, s.dg, n), s.b = After(s.b, s.db, n), s.a = After(s.a, s.da, n);
-}
-
 // First whole pixel whose centre is at or past `edge`, kept within [lo, hi].
 inline int FirstCentreAtOrPast(float edge, int lo, int hi) {
     float e = edge - 0.5f;
@@ -460,7 +425,7 @@ struct Edge {
 
 // A convex shape of three or four corners in order; texture coordinates and colours are planes
 // through the first three (a quad must be a parallelogram in both).
-void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count) {
+void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count, const Vector2* outline = nullptr) {
     const Vertex &v0 = *corners[0], &v1 = *corners[1], &v2 = *corners[2];
     Vector2 p0 = v0.position, p1 = v1.position, p2 = v2.position;
     float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
@@ -499,7 +464,6 @@ void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count)
     SampleFn sampleInside = PickSample(sampling, shaded, true, job.repeat);
     SampleFn sampleEdges = PickSample(sampling, shaded, false, job.repeat);
     Tint rowTint = shaded ? Tint::None : tint;  // a shaded colour is laid on while sampling
-    const bool trimClear = !job.solid && (job.blend == BlendMode::Alpha || job.blend == BlendMode::Additive);
 #if defined(__SSE2__)
     // (Texel indices are worked out in 16-bit halves: far wider pictures take the buffer.)
     const bool narrow = source.width < 32768 && source.height < 32768;
@@ -514,8 +478,10 @@ void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count)
     Edge edges[4];
     int edgeCount = 0;
     float top = p0.y, bottom = p0.y;
+    auto corner = [&](int i) { return outline ? outline[i] : corners[i]->position; };
+    top = bottom = corner(0).y;
     for (int i = 0; i < count; ++i) {
-        Vector2 a = corners[i]->position, b = corners[(i + 1) % count]->position;
+        Vector2 a = corner(i), b = corner((i + 1) % count);
         top = std::min(top, a.y), bottom = std::max(bottom, a.y);
         if (a.y != b.y) edges[edgeCount++] = Edge(a, b);
     }
@@ -524,9 +490,8 @@ void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count)
     int yEnd = FirstCentreAtOrPast(bottom, clip.y, clip.y + clip.height);
     // The target is larger than the caches and shapes land all over it: the rows ahead are
     // fetched while this one is drawn (the first two over the shape's width).
-    float leftmost = p0.x, rightmost = p0.x;
-    for (int i = 1; i < count; ++i)
-        leftmost = std::min(leftmost, corners[i]->position.x), rightmost = std::max(rightmost, corners[i]->position.x);
+    float leftmost = corner(0).x, rightmost = leftmost;
+    for (int i = 1; i < count; ++i) leftmost = std::min(leftmost, corner(i).x), rightmost = std::max(rightmost, corner(i).x);
     const int clipRight = clip.x + clip.width;
     const int boxLeft = FirstCentreAtOrPast(leftmost, clip.x, clipRight);
     const int boxRight = FirstCentreAtOrPast(rightmost, clip.x, clipRight);
@@ -560,14 +525,6 @@ void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count)
         if (shaded) {
             span.r = ToFixed(setup.r.At(xc, yc) + 0.5f), span.g = ToFixed(setup.g.At(xc, yc) + 0.5f);
             span.b = ToFixed(setup.b.At(xc, yc) + 0.5f), span.a = ToFixed(setup.a.At(xc, yc) + 0.5f);
-        }
-        if (trimClear) {
-            InsideRun visible = job.repeat ? FindVisibleRun<Wrap>(span, count, source, sampling)
-                                           : FindVisibleRun<Clamp>(span, count, source, sampling);
-            if (visible.first == visible.last) continue;
-            Skip(span, visible.first);
-            dst += visible.first;
-            count = visible.last - visible.first;
         }
         InsideRun inside = FindInsideRun(span, count, source, sampling);
 #if defined(__SSE2__)
@@ -603,6 +560,49 @@ void DrawPolygon(const PolygonJob& job, const Vertex* const* corners, int count)
     }
 }
 
+// How much of a quad can show its texture's ink: none of it, all of it, or a smaller
+// parallelogram (its outline). Samples outside the ink's reach read only clear texels, which
+// leave the target as it is under the alpha and additive blends: the clear margins of a
+// sprite's picture are not rasterised at all.
+enum class InkPart { None, Whole, Outline };
+
+InkPart FindInkOutline(const TriangleTexture& texture, std::optional<PixelRect> inkRect, const Vertex (&c)[4],
+                       Vector2 (&outline)[4]) {
+    if (!inkRect || !texture.image || texture.repeat) return InkPart::Whole;
+    const PixelRect ink = *inkRect;
+    if (ink.width <= 0 || ink.height <= 0) return InkPart::None;
+    // Only texture coordinates that run along the sides: u across, v down.
+    if (c[0].uv.y != c[1].uv.y || c[3].uv.y != c[2].uv.y || c[0].uv.x != c[3].uv.x || c[1].uv.x != c[2].uv.x)
+        return InkPart::Whole;
+    // The reach of the ink in texels: a bilinear sample reads half a texel each way. A sliver
+    // more is kept so rounding never drops a pixel that shows.
+    const float reach = (texture.bilinear ? 0.5f : 0.f) + 1.f / 64.f;
+    struct Range {
+        float from = 0.f, to = 1.f;
+    };
+    // The part [from, to) of a side (0..1) whose coordinate, running start..end texels, lies
+    // within [lo, hi); false when none.
+    auto part = [](float start, float end, float lo, float hi, Range& range) {
+        if (start == end) return start >= lo && start < hi;
+        float a = (lo - start) / (end - start), b = (hi - start) / (end - start);
+        range.from = std::max(0.f, std::min(a, b)), range.to = std::min(1.f, std::max(a, b));
+        return range.from < range.to;
+    };
+    const float w = static_cast<float>(texture.image->width()), h = static_cast<float>(texture.image->height());
+    Range across, down;
+    if (!part(c[0].uv.x * w, c[1].uv.x * w, static_cast<float>(ink.x) - reach, static_cast<float>(ink.x + ink.width) + reach,
+              across) ||
+        !part(c[0].uv.y * h, c[3].uv.y * h, static_cast<float>(ink.y) - reach, static_cast<float>(ink.y + ink.height) + reach,
+              down))
+        return InkPart::None;
+    if (across.from == 0.f && across.to == 1.f && down.from == 0.f && down.to == 1.f) return InkPart::Whole;
+    auto lerp = [](Vector2 a, Vector2 b, float t) { return t == 0.f ? a : t == 1.f ? b : a + (b - a) * t; };
+    auto at = [&](float s, float t) { return lerp(lerp(c[0].position, c[1].position, s), lerp(c[3].position, c[2].position, s), t); };
+    outline[0] = at(across.from, down.from), outline[1] = at(across.to, down.from);
+    outline[2] = at(across.to, down.to), outline[3] = at(across.from, down.to);
+    return InkPart::Outline;
+}
+
 PolygonJob MakeJob(ArgbImage& target, PixelRect clip, const TriangleTexture& texture, BlendMode blend,
                    Source& source) {
     static const std::uint32_t kWhite = 0xFFFFFFFFu;
@@ -630,12 +630,18 @@ void RasterizeTriangles(ArgbImage& target, PixelRect clip, const TriangleTexture
 }
 
 void RasterizeQuad(ArgbImage& target, PixelRect clip, const TriangleTexture& texture, const Vertex (&corners)[4],
-                   BlendMode blend) {
+                   BlendMode blend, std::optional<PixelRect> ink) {
     Source source;
     PolygonJob job = MakeJob(target, clip, texture, blend, source);
     if (job.clip.width <= 0 || job.clip.height <= 0) return;
     const Vertex* ordered[4] = {&corners[0], &corners[1], &corners[2], &corners[3]};
-    DrawPolygon(job, ordered, 4);
+    Vector2 outline[4];
+    switch (job.solid || !(blend == BlendMode::Alpha || blend == BlendMode::Additive) ? InkPart::Whole
+                                                                                      : FindInkOutline(texture, ink, corners, outline)) {
+        case InkPart::None: return;
+        case InkPart::Whole: return DrawPolygon(job, ordered, 4);
+        case InkPart::Outline: return DrawPolygon(job, ordered, 4, outline);
+    }
 }
 
 }  // namespace engine::render
