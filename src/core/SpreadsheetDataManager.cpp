@@ -15,6 +15,8 @@ void SpreadsheetDataManager::Awake() {
     }
 }
 
+void SpreadsheetDataManager::WarnMissing(const std::string& what) { engine::Log::Warning(what); }
+
 std::string SpreadsheetDataManager::LoadData(const std::string& name) {
     ++resourceReads_;
     const std::string path = "Data/" + name;

@@ -41,6 +41,18 @@ public:
         return std::any_cast<const RowList<T>&>(sheet.rows);
     }
 
+    // The same, for a screen that shows what it can: a worksheet that does not load gives no
+    // rows, with a warning naming it.
+    template <class T>
+    RowList<T> GetBaseDataListOrEmpty(const std::string& name) {
+        try {
+            return GetBaseDataList<T>(name);
+        } catch (const WorksheetLoadError& e) {
+            WarnMissing(e.what());
+            return {};
+        }
+    }
+
     template <class T>
     bool LoadAndCache(const std::string& name) {
         std::vector<T> rows;
@@ -65,6 +77,7 @@ public:
     // The opened text of "Data/<name>"; WorksheetLoadError when missing or unreadable.
     std::string LoadData(const std::string& name);
     const std::string& DownloadDateString() const { return downloadDate_; }
+    static void WarnMissing(const std::string& what);
     // How many worksheet resources were read (tests see the cache work).
     int ResourceReads() const { return resourceReads_; }
 

@@ -16,8 +16,7 @@
 #include "shell/UiStreams.h"
 #include "shop/CoinManager.h"
 #include "shop/GetRewardDialog.h"
-#include "shop/HeartMeter.h"
-#include "shop/ShopLevelUp.h"
+#include "shop/MainScreenProgress.h"
 
 namespace popshop {
 
@@ -59,10 +58,11 @@ void CornField::Start() {
         });
     }
 
-    CoinManager::Instance().ChangeCoin(data.coin);
-    HeartMeter::Instance().Initialize(data.ViewedShopLevel, data.Heart);
-    WatchLevelUp();
-    HeartMeter::FollowSavedHearts(*this);
+    // The level-up waits while the fertiliser fever runs.
+    LevelUpOffer offer;
+    offer.delaySeconds = levelUpWatchDelay;
+    offer.busy = isFertilizing_.AsObservable();
+    MainScreenProgress::Wire(*this, std::move(offer));
 
     if (auto* counter = counterView.get()) counter->Initialize(data.cornSeed);
     if (auto* addition = additionView.get()) addition->Initialize(0);
@@ -128,30 +128,6 @@ void CornField::Start() {
                 }
             })
             .AddTo(*this);
-}
-
-// The full gauge is offered once per report: opening the dialog uses the report up, so a fever
-// that ends after the level was granted opens nothing, and the next full report (a second level
-// in hand, or new hearts) is offered again once the dialog has closed.
-void CornField::WatchLevelUp() {
-    engine::rx::Timer(levelUpWatchDelay)
-        .Subscribe([this](std::int64_t) {
-            HeartMeter::Instance()
-                .FulledHeart()
-                .Subscribe([this](bool) {
-                    levelUpDue_ = true;
-                    OfferLevelUpIfDue();
-                })
-                .AddTo(*this);
-            isFertilizing_.Subscribe([this](bool) { OfferLevelUpIfDue(); }).AddTo(*this);
-        })
-        .AddTo(*this);
-}
-
-void CornField::OfferLevelUpIfDue() {
-    if (!levelUpDue_ || isFertilizing_.Value()) return;
-    levelUpDue_ = false;
-    ShopLevelUp::ShowDialog(GameDataManager::GameData().ViewedShopLevel + 1, {});
 }
 
 // ---- saved field data ----------------------------------------------------------------------

@@ -109,8 +109,6 @@ private:
     using Rows = FieldUpgradeRows::Rows;
 
     PlantLine* SceneLine(PlantLineType type) const;
-    void WatchLevelUp();
-    void OfferLevelUpIfDue();
     void WatchFieldTutorial();
     void UpdateUpgradeBadge(const Rows& rows);
     // Harvest of one seedling: the line's type and the seedling's place in it, never a pointer
@@ -128,7 +126,6 @@ private:
     engine::Subject<int> resetFertilizerTimer_;
     engine::ReactiveProperty<bool> isFertilizing_{false};
     engine::CompositeDisposable fertilizerCountdown_;
-    bool levelUpDue_ = false;
     int cornSeedTotal_ = 0;
 };
 

@@ -14,9 +14,8 @@
 #include "shell/UiStreams.h"
 #include "shop/CoinManager.h"
 #include "shop/CoinPayment.h"
-#include "shop/HeartMeter.h"
+#include "shop/MainScreenProgress.h"
 #include "shop/ShopItemPurchaseView.h"
-#include "shop/ShopLevelUp.h"
 
 namespace popshop {
 
@@ -64,17 +63,9 @@ void ProductManagement::Start() {
             GameDataManager::SaveGameData();
         });
 
-    CoinManager::Instance().ChangeCoin(data.coin);
-    HeartMeter::Instance().Initialize(data.ViewedShopLevel, data.Heart);
-    engine::rx::Timer(levelUpWatchDelay)
-        .Subscribe([this](std::int64_t) {
-            HeartMeter::Instance()
-                .FulledHeart()
-                .Subscribe([](bool) { ShopLevelUp::ShowDialog(GameDataManager::GameData().ViewedShopLevel + 1, {}); })
-                .AddTo(*this);
-        })
-        .AddTo(*this);
-    HeartMeter::FollowSavedHearts(*this);
+    LevelUpOffer offer;
+    offer.delaySeconds = levelUpWatchDelay;
+    MainScreenProgress::Wire(*this, std::move(offer));
 
     auto* screen = view.get();
     screen->SetRefillType(data.RefillMode);

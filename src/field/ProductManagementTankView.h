@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "field/RarityView.h"
 #include "core/StorageTank.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "field/RarityView.h"
 #include "core/StorageTank.h"
 #include "shell/DialogClosing.h"

@@ -12,7 +12,7 @@
 #include "engine/rx/Observable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "shell/DialogClosing.h"
 
 namespace popshop {

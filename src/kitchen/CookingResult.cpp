@@ -7,7 +7,7 @@
 #include "core/GameDataManager.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Log.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "market/Market.h"
 
 namespace popshop {

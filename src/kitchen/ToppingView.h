@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "kitchen/ToppingData.h"
 
 namespace popshop {

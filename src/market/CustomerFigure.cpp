@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/rx/OwnerStreams.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "market/Market.h"
 
 namespace popshop {

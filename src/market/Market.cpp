@@ -17,7 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/rx/FrameStreams.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "market/CustomerController.h"
 #include "market/CustomerFlow.h"
 #include "market/CustomerSetting.h"

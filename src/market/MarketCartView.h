@@ -10,7 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/rx/SerialDisposable.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 
 namespace popshop {
 

@@ -47,12 +47,6 @@ void from_json(const nlohmann::json& row, ShopCustomizeData& data) {
     ReadJsonField(row, "prefabName", data.prefabName);
 }
 
-void from_json(const nlohmann::json& row, ShopCustomizeLevelData& data) {
-    ReadJsonField(row, "id", data.id);
-    ReadJsonField(row, "level", data.level);
-    ReadJsonField(row, "point", data.point);
-}
-
 void from_json(const nlohmann::json& row, ShopCustomizeBonusData& data) {
     ReadJsonField(row, "id", data.id);
     ReadJsonField(row, "level", data.level);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameDataRecords.h"
+#include "core/ShopCustomizeLevelData.h"
 
 namespace engine {
 struct ObjectTemplate;
@@ -42,12 +43,6 @@ public:
     const engine::ObjectTemplate* GetIconPrefab() const;
 };
 
-struct ShopCustomizeLevelData {
-    int id = 0;
-    int level = 0;
-    int point = 0;  // points needed for the level
-};
-
 struct ShopCustomizeBonusData {
     int id = 0;
     int level = 0;       // customise level from which the row applies
@@ -59,7 +54,6 @@ struct ShopCustomizeBonusData {
 };
 
 void from_json(const nlohmann::json& row, ShopCustomizeData& data);
-void from_json(const nlohmann::json& row, ShopCustomizeLevelData& data);
 void from_json(const nlohmann::json& row, ShopCustomizeBonusData& data);
 
 }  // namespace popshop

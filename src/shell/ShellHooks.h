@@ -35,8 +35,8 @@ struct ShellHooks {
     // shop: checks the missions again and answers whether one is achieved.
     std::function<bool()> checkMissionProgress;
     std::function<void(std::function<void()> onClose, std::function<void(bool)> onAchieved)> showMissionDialog;
-    // shop: the wallet and the heart gauge in a header bar; `fromRecord` makes the gauge show the
-    // record's level when its screen does not set it.
+    // shop: the wallet and the heart gauge in a header bar; with `fromRecord` the header shows the
+    // record and offers the level-up by itself, for a screen that does not wire them.
     std::function<HeartMeter*(engine::Transform& header, bool fromRecord)> buildHeaderParts;
 
     // ---- title

@@ -11,6 +11,7 @@
 #include "services/QuenlorAnalyticsManager.h"
 #include "shell/TransitionManager.h"
 #include "shell/UiStreams.h"
+#include "engine/ui/RectTransform.h"
 
 namespace popshop {
 
@@ -72,8 +73,38 @@ void GetRewardDialog::ShowDialog(RewardType rewardType, Callback okCallback, Cal
     TransitionManager::Instance().LoadSceneAdditive(GameScenes::WatchMovieCoin, SceneType::Default);
 }
 
+void GetRewardDialog::ShowCoinDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::Coin, std::move(okCallback), std::move(closeCallback));
+}
 void GetRewardDialog::ShowCornFieldDialog(Callback okCallback, Callback closeCallback) {
     ShowDialog(RewardType::CornField, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowIncreaseCustomerDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::IncreaseCustomer, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowPerfectPopcornDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::PerfectPopcorn, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowVipCustomerDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::VipCustomer, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowButterDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::Butter, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowStrawBerryDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::StrawBerry, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowSaleVideoDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::Sale, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowColdVideoDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::Cold, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowUnColdDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::UnCoin, std::move(okCallback), std::move(closeCallback));
+}
+void GetRewardDialog::ShowCollectCornDialog(Callback okCallback, Callback closeCallback) {
+    ShowDialog(RewardType::CollectCorn, std::move(okCallback), std::move(closeCallback));
 }
 
 void GetRewardDialog::ShowRewardVideo(GameScenes unloadScene, const std::string& placement, Callback successCallback) {
@@ -82,6 +113,7 @@ void GetRewardDialog::ShowRewardVideo(GameScenes unloadScene, const std::string&
         [unloadScene, successCallback] {
             if (successCallback) successCallback();
             GameDataManager::GameData().AddAdCount();
+            GameDataManager::SaveGameData();
             TransitionManager::Instance().UnloadScene(unloadScene);
         },
         [unloadScene] {
@@ -103,13 +135,24 @@ void GetRewardDialog::Start() {
         if (auto* text = messageText.get()) text->SetText(Translate(term));
     };
     if (type == RewardType::Cold || type == RewardType::UnCoin) {
+        // The close goes to the middle of the window; in this layout, where the hidden OK stood,
+        // so that it does not cover the title.
+        if (auto* close = closeButton.get()) {
+            // Centre to centre: a rectangle's local position is that of its pivot.
+            auto centreOffset = [](engine::Transform& t) {
+                auto* rect = dynamic_cast<engine::ui::RectTransform*>(&t);
+                if (!rect) return engine::Vector2{0.f, 0.f};
+                return engine::Vector2{(rect->pivot().x - 0.5f) * rect->sizeDelta().x,
+                                       (rect->pivot().y - 0.5f) * rect->sizeDelta().y};
+            };
+            const engine::Vector2 own = centreOffset(close->transform());
+            float y = close->transform().localPosition().y;
+            if (ok) y = ok->transform().localPosition().y - centreOffset(ok->transform()).y + own.y;
+            close->transform().SetLocalPosition({own.x, y, 0.f});
+        }
         if (ok) ok->gameObject().SetActive(false);
         ok = nullptr;
         SetShown(movieObject, type == RewardType::Cold);
-        if (auto* close = closeButton.get()) {
-            auto position = close->transform().localPosition();
-            close->transform().SetLocalPosition({0.f, position.y, 0.f});
-        }
         message(type == RewardType::Cold ? "Quenlor/GoldCold" : "Quenlor/UnCoin");
     } else if (type == RewardType::CollectCorn) {
         if (ok) ok->gameObject().SetActive(false);

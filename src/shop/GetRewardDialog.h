@@ -42,9 +42,22 @@ public:
 
     // Stores the callbacks (either may be empty) and the type, and opens the offer.
     static void ShowDialog(RewardType rewardType, Callback okCallback, Callback closeCallback);
+    // ShowDialog with one type each.
+    static void ShowCoinDialog(Callback okCallback, Callback closeCallback);
     static void ShowCornFieldDialog(Callback okCallback, Callback closeCallback);
-    // Plays a video for the placement; success runs the callback, counts the video and unloads
-    // `unloadScene`; failure opens the failure notice and unloads `unloadScene`.
+    static void ShowIncreaseCustomerDialog(Callback okCallback, Callback closeCallback);
+    static void ShowPerfectPopcornDialog(Callback okCallback, Callback closeCallback);
+    static void ShowVipCustomerDialog(Callback okCallback, Callback closeCallback);
+    static void ShowButterDialog(Callback okCallback, Callback closeCallback);
+    static void ShowStrawBerryDialog(Callback okCallback, Callback closeCallback);
+    static void ShowSaleVideoDialog(Callback okCallback, Callback closeCallback);
+    static void ShowColdVideoDialog(Callback okCallback, Callback closeCallback);
+    static void ShowUnColdDialog(Callback okCallback, Callback closeCallback);
+    static void ShowCollectCornDialog(Callback okCallback, Callback closeCallback);
+    // Plays a video for the placement; success runs the callback, counts the video, saves the
+    // record (the count buys recipes, so it is kept at once) and unloads `unloadScene`; failure
+    // (no network, no video ready, closed early) opens the failure notice and unloads
+    // `unloadScene`, with nothing run or counted.
     static void ShowRewardVideo(GameScenes unloadScene, const std::string& placement, Callback successCallback);
 
     const std::string& Position() const { return position_; }

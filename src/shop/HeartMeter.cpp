@@ -5,7 +5,6 @@
 
 #include "core/BehaviourExtensions.h"
 #include "core/Const.h"
-#include "core/GameDataManager.h"
 #include "core/SpreadsheetDataManager.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Log.h"
@@ -34,17 +33,12 @@ void HeartMeter::Awake() {
     compositeDisposable_.AddTo(*this);
 }
 
-void HeartMeter::Start() {
-    if (!initializeFromRecord) return;
-    const GameData& data = GameDataManager::GameData();
-    Initialize(data.ViewedShopLevel, data.Heart);
-}
-
 void HeartMeter::Initialize(int newShopLevel, int newHeartCount) {
     compositeDisposable_.Clear();
     shopLevelList_.clear();
     for (auto& row : SpreadsheetDataManager::Instance().GetBaseDataList<ShopLevelData>(Const::ShopLevelDataSheet))
         if (row->shopLevel != Const::SpecialShopLevel) shopLevelList_.push_back(row);
+    // Without an ordinary row the top is level 0: every level shows as the top, never full.
     if (shopLevelList_.empty()) engine::Log::Error("HeartMeter: the shop level worksheet holds no level");
     maxLevel_ = shopLevelList_.empty() ? 0 : shopLevelList_.back()->shopLevel;
     compositeDisposable_.Add(viewHeartCount_.AsObservable().Skip(1).Subscribe([this](float v) { ShowSlider(v); }));
@@ -113,6 +107,7 @@ engine::Routine HeartMeter::RiseShownValue(float step) {
 }
 
 void HeartMeter::FollowSavedHearts(engine::Component& owner) {
+    if (!GameDataObserver::ExistsInstance()) return;  // no progress observer: the record is not followed
     GameDataObserver::Instance()
         .HeartObserver()
         .DistinctUntilChanged()
@@ -123,7 +118,16 @@ void HeartMeter::FollowSavedHearts(engine::Component& owner) {
         .AddTo(owner);
 }
 
+void HeartMeter::AddHeartForBulkOrder(engine::Vector3 beginPos, std::function<void()> onComplete) {
+    if (!bulkOrderAchievedEffect) {
+        if (onComplete) onComplete();
+        return;
+    }
+    bulkOrderAchievedEffect(beginPos, transform().position(), std::move(onComplete));
+}
+
 engine::Observable<bool> HeartMeter::FulledHeart() const {
+    if (!GameDataObserver::ExistsInstance()) return {};  // no scene count to go by: never reported
     return fulledHeart_.AsObservable()
         .DistinctUntilChanged()
         .CombineLatest(GameDataObserver::Instance().SceneCounter(), [](bool full, int count) { return full && count == 1; })

@@ -1,8 +1,10 @@
 // The heart gauge in the header of every main screen: the shop level number (a top-level badge
 // instead at the top), and a slider that fills from this level's heart value to the next one's.
 // When the hearts held reach the next level below the top, the gauge is full and FulledHeart
-// tells the screen, while no dialog is open, to offer the level-up.
+// tells the screen, while no dialog is open, to offer the level-up. A level list without an
+// ordinary row is logged as an error, and such a gauge never reports full.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Math.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/ui/Slider.h"
@@ -24,8 +27,11 @@ public:
     engine::Handle<engine::ui::Text> heartLevel;
     engine::Handle<engine::GameObject> maxObject;
     float duration = 0.5f;  // seconds of a heart animation
-    // A screen that does not set the gauge itself shows the record's level and hearts at start.
-    bool initializeFromRecord = false;
+    // The bulk-order reward flight of hearts from `begin` to `goal` (world positions); it runs
+    // `onComplete` when its hearts have arrived or when it goes away first. The screen that has
+    // the flight sets it; without one the hearts arrive at once.
+    using HeartFlight = std::function<void(engine::Vector3 begin, engine::Vector3 goal, std::function<void()> onComplete)>;
+    HeartFlight bulkOrderAchievedEffect;
 
     // Loads the level rows (without 9999) and shows the level and hearts without animation.
     void Initialize(int newShopLevel, int newHeartCount);
@@ -36,6 +42,9 @@ public:
     void SetShopLevel(int newShopLevel, bool animate);
     // Animates the shown value by `value` hearts over `duration`, then shows the exact count.
     void AddHeart(int value);
+    // Hearts of a delivered bulk order fly from `beginPos` to the gauge; adds no hearts (they
+    // arrive through the record and the heart observer). `onComplete` runs once they are there.
+    void AddHeartForBulkOrder(engine::Vector3 beginPos, std::function<void()> onComplete);
     // True each time the level-up is due: the gauge full and exactly one scene loaded.
     engine::Observable<bool> FulledHeart() const;
     // Makes the screen's gauge follow the saved hearts: each change the progress observer
@@ -50,7 +59,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void ShowSlider(float view);

@@ -11,6 +11,8 @@ std::string ShopData::Name() const { return Translate(TermKeyWithId("Item/Materi
 std::string ShopData::Text() const { return Translate(TermKeyWithId("Item/MaterialText", id)); }
 const engine::ObjectTemplate* ShopData::GetPrefab() const { return engine::Resources::LoadTemplate(PrefabPath()); }
 
+const engine::ObjectTemplate* ShopData::GetIconPrefab() const { return engine::Resources::LoadTemplate(IconPrefabPath()); }
+
 void from_json(const nlohmann::json& row, ShopData& data) {
     ReadJsonField(row, "id", data.id);
     ReadJsonField(row, "itemId", data.itemId);

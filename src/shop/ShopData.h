@@ -34,6 +34,9 @@ struct ShopData {
     // The item's picture template "Materials/" + prefabName ("salt" when empty); null when missing.
     std::string PrefabPath() const { return "Materials/" + (prefabName.empty() ? std::string("salt") : prefabName); }
     const engine::ObjectTemplate* GetPrefab() const;
+    // Its icon for lists, "MaterialIcons/" + prefabName ("salt" when empty); null when missing.
+    std::string IconPrefabPath() const { return "MaterialIcons/" + (prefabName.empty() ? std::string("salt") : prefabName); }
+    const engine::ObjectTemplate* GetIconPrefab() const;
 };
 
 void from_json(const nlohmann::json& row, ShopData& data);

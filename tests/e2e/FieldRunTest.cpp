@@ -68,7 +68,7 @@ std::string FieldTutorialScript() {
     return Tap(2.3, 270, 480)                  // the title
            + Tap(3.5, 138, 900)                // the field tab
            + Taps(4.5, 8)                      // conversation 5
-           + Tap(7.7, 270, 632)                // level 1's OK
+           + Tap(7.7, 270, 679)                // level 1's OK
            + Swipe(kSwipe, 360)                // over the ripe centre line
            + Taps(kSwipe + 5.5, 10);           // conversation 6
 }

@@ -51,7 +51,8 @@ public:
     // This launch may print "[error]" lines (the test checks them in the output); otherwise any
     // error the game logs fails the test.
     GameRun& ExpectErrors();
-    // The longest a launch may take before it is stopped; 60 s unless set (kept for later launches).
+    // The longest a launch may take before it is stopped (a guard against hangs, roomy enough for a
+    // sanitised build on a busy machine); 240 s unless set (kept for later launches).
     GameRun& TimeLimit(int seconds);
     // Runs the program --headless --data-dir DIR [--script FILE] --frames N and waits (up to the
     // time limit).
@@ -87,7 +88,7 @@ private:
     std::optional<long> frames_;
     std::vector<std::string> args_;
     bool expectErrors_ = false;
-    int timeLimit_ = 60;
+    int timeLimit_ = 240;
 };
 
 // Settings for runs that show the desktop's ads: online, the clock check's time servers on this

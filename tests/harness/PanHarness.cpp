@@ -23,7 +23,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/rx/ReactiveProperty.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "kitchen/PanData.h"
 #include "kitchen/scenes/CookingScene.h"
 #include "shell/scenes/ShellUi.h"

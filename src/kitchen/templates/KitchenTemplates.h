@@ -1,6 +1,11 @@
 // The kitchen's object templates: the kernel and its effects, the screen strike, the pan models
-// and icons ("Pans/", "MaterialIcons/") and every recipe's topping asset ("PopcornToppings/").
+// and icons ("Pans/", "MaterialIcons/"), every recipe's topping asset ("PopcornToppings/") and
+// the icons of the bulk-order reward flight.
 #pragma once
+
+namespace engine {
+class Transform;
+}
 
 namespace popshop {
 
@@ -10,11 +15,18 @@ struct KitchenTemplatePaths {
     static inline const char* const CornSpillSeed = "Cooking/CornSpillSeed";
     static inline const char* const CornSpillPopped = "Cooking/CornSpillPopped";
     static inline const char* const PopcornStrike = "Cooking/PopcornStrike";
+    static inline const char* const BulkOrderCoin = "Kitchen/BulkOrderCoin";
+    static inline const char* const BulkOrderHeart = "Kitchen/BulkOrderHeart";
 };
+
+class BulkOrderAchievedEffect;
 
 void RegisterCornTemplates();
 void RegisterPanTemplates();
 void RegisterToppingTemplates();
+void RegisterBulkOrderTemplates();
+// The reward flight's layer over a screen's canvas, its icon templates set.
+BulkOrderAchievedEffect& BuildBulkOrderAchievedEffect(engine::Transform& canvas);
 // All of the above.
 void RegisterKitchenTemplates();
 

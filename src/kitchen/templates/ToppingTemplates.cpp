@@ -130,6 +130,7 @@ void RegisterKitchenTemplates() {
     RegisterCornTemplates();
     RegisterPanTemplates();
     RegisterToppingTemplates();
+    RegisterBulkOrderTemplates();
 }
 
 }  // namespace popshop

@@ -24,8 +24,8 @@ struct MainScreenBars {
     HeartMeter* heart = nullptr;                  // the header's gauge, when the shop is in the game
 };
 // The canvas of a main screen with its header (with the shop's wallet and heart gauge) and
-// footer; `stage` adds what lies under the bars first. With `gaugeFromRecord` the gauge shows
-// the record's level and hearts by itself.
+// footer; `stage` adds what lies under the bars first. With `gaugeFromRecord` wallet and gauge show
+// the record and a full gauge offers the level-up by themselves.
 MainScreenBars BuildMainScreenBars(engine::Scene& scene, std::function<void(engine::ui::RectTransform&)> stage = {},
                                    bool gaugeFromRecord = false);
 

@@ -14,8 +14,9 @@
 #include "shop/GetRewardDialog.h"
 #include "shop/MissionManager.h"
 #include "shop/ShopItemPurchaseView.h"
-#include "shop/ShopLevelUp.h"
 #include "shop/Shopping.h"
+#include "shop/templates/InformationTemplates.h"
+#include "shop/templates/WalletTemplates.h"
 
 namespace popshop {
 namespace {
@@ -29,22 +30,6 @@ engine::ui::Button& CloseCross(const DialogFrame& frame) {
 }
 
 }  // namespace
-
-void BuildStoreLevelScene(engine::Scene& scene) {
-    DialogFrame frame = MakeDialogFrame(scene, "UI/ShopLevelUpTitle", {580.f, 600.f}, 160);
-    auto& w = *frame.window;
-    auto& dialog = w.gameObject().AddComponent<ShopLevelUp>();
-    dialog.backgroundAnimator = frame.backdrop;
-    auto& heart = Picture(w, "Heart", "UI/Common/Icon_Heart", {Center, {0.f, 80.f}, {220.f, 200.f}});
-    heart.raycastTarget = false;
-    dialog.shopLevelText = &Label(heart.transform(), "Level", "", {Center, {0.f, 6.f}, {180.f, 110.f}}, 84,
-                                  engine::Color::white());
-    auto& summary = MakeRect(w, "Summary", {Center, {0.f, -80.f}, {520.f, 80.f}});
-    dialog.achievementText = &Label(summary, "Achievement", "", {Center, {0.f, 0.f}, {520.f, 80.f}}, 34, kBrown);
-    dialog.summaryObject = &summary.gameObject();
-    dialog.closeButton =
-        &TermButton(w, "CloseButton", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 36.f}, {240.f, 96.f}});
-}
 
 // The offer as the corn field shows it: the fertiliser picture, the video badge, the message.
 void BuildWatchMovieCoinScene(engine::Scene& scene) {
@@ -177,12 +162,17 @@ void RegisterShopHooks() {
 
 void RegisterShop() {
     using engine::SceneManager;
+    // progress: level-up, update notice, information screen
     SceneManager::RegisterScene(ToString(GameScenes::StoreLevel), BuildStoreLevelScene);
+    SceneManager::RegisterScene(ToString(GameScenes::Update), BuildUpdateScene);
+    SceneManager::RegisterScene(ToString(GameScenes::Information), BuildInformationScene);
+    RegisterInformationTemplates();
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoin), BuildWatchMovieCoinScene);
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieFailure), BuildWatchMovieFailureScene);
     SceneManager::RegisterScene(ToString(GameScenes::Purchase), BuildPurchaseScene);
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
+    RegisterWalletTemplates();
     RegisterShopHooks();
 }
 

@@ -1,5 +1,5 @@
-// The shop's scenes built in code so far: the level-up, the rewarded-video offer and its failure
-// notice, the purchase dialog, the coins-earned notice and the missions; and the shop's part of
+// The shop's scenes built in code so far: the level-up and the update notice, the information
+// screen, the rewarded-video offer and its failure notice, the purchase dialog, the coins-earned notice and the missions; and the shop's part of
 // the header (wallet and heart gauge).
 #pragma once
 #include "engine/core/Scene.h"
@@ -8,6 +8,8 @@
 namespace popshop {
 
 void BuildStoreLevelScene(engine::Scene& scene);
+void BuildUpdateScene(engine::Scene& scene);
+void BuildInformationScene(engine::Scene& scene);
 void BuildWatchMovieCoinScene(engine::Scene& scene);
 void BuildWatchMovieFailureScene(engine::Scene& scene);
 void BuildPurchaseScene(engine::Scene& scene);

@@ -14,7 +14,7 @@
 #include "engine/core/TestRuntime.h"
 #include "engine/platform/AtomicFile.h"
 #include "field/FieldUpgradeData.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "kitchen/PanData.h"
 #include "market/ShopCustomizeData.h"
 #include "shell/BrotherScriptData.h"

@@ -151,10 +151,14 @@ TEST_F(CornFieldTest, AFeverAfterAGrantedLevelOpensNothingAndASecondFullGaugeIsO
     ASSERT_TRUE(Loaded(GameScenes::StoreLevel));
     EXPECT_EQ(Reloaded().ViewedShopLevel, 2);
     Press("CloseButton");
+    rt.StepSeconds(0.4f);
+    FinishConversation();  // the brothers on level 2
     rt.StepSeconds(0.6f);
     rt.StepFrames(3);
     ASSERT_TRUE(Loaded(GameScenes::StoreLevel));  // the hearts cover level 3 too
     Press("CloseButton");
+    rt.StepSeconds(0.4f);
+    FinishConversation();
     rt.StepSeconds(1.f);
     EXPECT_EQ(Reloaded().ViewedShopLevel, 3);
     EXPECT_FALSE(Loaded(GameScenes::StoreLevel));

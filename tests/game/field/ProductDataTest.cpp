@@ -3,7 +3,7 @@
 #include "core/JsonHelper.h"
 #include "engine/base/Localization.h"
 #include "field/FieldUpgradeData.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "engine/core/ObjectTemplate.h"
 
 using namespace popshop;

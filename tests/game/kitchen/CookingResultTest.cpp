@@ -6,7 +6,7 @@
 
 #include "core/GameDataManager.h"
 #include "engine/base/Log.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestRuntime.h"
 #include "kitchen/CookingResult.h"

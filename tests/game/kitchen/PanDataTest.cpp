@@ -12,7 +12,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TestRuntime.h"
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 #include "kitchen/PanData.h"
 #include "kitchen/ToppingData.h"
 #include "kitchen/templates/KitchenTemplates.h"

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "shell/SoundManager.h"
+#include "core/BehaviourExtensions.h"
 #include "shop/CoinManager.h"
 #include "tests/game/market/MarketTestSupport.h"
 
@@ -189,6 +190,42 @@ TEST_F(SaleWallet, SaleCoinsReachTheWalletSilentlySoCopyingItBackKeepsThem) {
     EXPECT_TRUE(sound->SESources().empty());
     data_->SetCoin(wallet->OwnCoin());  // a purchase elsewhere copies the wallet into the record
     EXPECT_EQ(data_->Coin(), 200);
+}
+
+// A purchase copies the wallet into the record at some moment after a sale: whether the screen
+// counts the sale's coins up at once or waits for a market flight that lands 1 s after the coins
+// moved, the record keeps them and books only the price as spent.
+TEST_F(SaleWallet, CopyingTheWalletBackAfterASaleKeepsItsCoinsAndBooksOnlyThePrice) {
+    struct Case {
+        bool flights;        // the market scene: its flight shows the coins 1 s after they move
+        float purchaseAfter;  // seconds after the coins moved
+    };
+    for (auto [flights, purchaseAfter] : {Case{false, 0.2f}, {false, 2.f}, {true, 0.5f}, {true, 2.f}}) {
+        data_->coin = 100;
+        wallet->ChangeCoin(100);
+        wallet->saleCoinsFly = flights;
+        const int addedBefore = data_->TotalAddCoin, spentBefore = data_->TotalSubCoin;
+        engine::Disposable flight;
+        if (flights)
+            flight = market_->SellObservable().Subscribe([this](int) {
+                BehaviourExtensions::CallWaitForSeconds(*wallet, 1.f, [this] { wallet->FlyCoinIn({0.f, 0.f, 0.f}, {}); });
+            });
+        Stock(Units(1, Rarity::Gold, 2));
+        market_->ServeBatch({OrderingCustomer(2)});
+        rt_.StepSeconds(1.6f);  // the coins have moved
+        const int sale = data_->Coin() - 100;
+        ASSERT_GT(sale, 0);
+        EXPECT_EQ(wallet->OwnCoin(), 100 + sale) << flights;
+        rt_.StepSeconds(purchaseAfter);
+        wallet->SubCoin(30);
+        data_->SetCoin(wallet->OwnCoin());
+        EXPECT_EQ(data_->Coin(), 100 + sale - 30) << flights << " " << purchaseAfter;
+        EXPECT_EQ(data_->TotalSubCoin - spentBefore, 30) << flights << " " << purchaseAfter;
+        EXPECT_EQ(data_->TotalAddCoin - addedBefore, sale) << flights << " " << purchaseAfter;
+        rt_.StepSeconds(3.f);
+        EXPECT_EQ(wallet->OwnCoin(), 100 + sale - 30) << flights;  // a flight never adds again
+        flight.Dispose();
+    }
 }
 
 }  // namespace

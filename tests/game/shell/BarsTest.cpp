@@ -310,6 +310,8 @@ TEST_F(Bars, TheInterstitialRewardReachesTheRecordWithOrWithoutAWallet) {
     EXPECT_EQ(GameDataManager::GameData().Coin(), 110);  // saved
 
     auto& wallet = engine::GameObject::Create("Wallet").AddComponent<CoinManager>();
+    EXPECT_EQ(wallet.OwnCoin(), 0);  // until its screen tells it the record's coins
+    wallet.ChangeCoin(GameDataManager::GameData().Coin());
     EXPECT_EQ(wallet.OwnCoin(), 110);
     FooterManager::PayInterstitialReward(10);
     EXPECT_EQ(wallet.OwnCoin(), 120);

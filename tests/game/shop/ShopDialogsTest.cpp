@@ -91,6 +91,8 @@ TEST_F(ShopDialogsTest, TheLevelUpRaisesTheLevelSavesRefillsTheGaugeAndCallsBack
     Press("CloseButton");
     EXPECT_EQ(called, 0);
     rt.StepSeconds(0.3f);
+    EXPECT_EQ(called, 0) << "the brothers talk about level 2 first";
+    FinishConversation();
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(LocalCacheManager::Exists(ShopLevelUp::CallbackTag));
 }

@@ -63,19 +63,19 @@ TEST_F(ShellUses, HeaderAndFooterButtonsPlayTheTapSound) {
 
 TEST_F(ShellUses, TheWalletRollsToItsNewCount) {
     CoinManager& wallet = CoinManager::Instance();
-    ASSERT_TRUE(wallet.coinText);
+    ASSERT_TRUE(wallet.coinCountText);
     wallet.ChangeCoin(1000);
-    EXPECT_EQ(wallet.coinText->text(), "1,000");
+    EXPECT_EQ(wallet.coinCountText->text(), "1000    ");
     wallet.AddCoin(500);
     rt.StepFrames(12);
     EXPECT_GT(wallet.ShownCoin(), 1000);
     EXPECT_LT(wallet.ShownCoin(), 1500);
     rt.StepSeconds(0.6f);
-    EXPECT_EQ(wallet.coinText->text(), "1,500");
+    EXPECT_EQ(wallet.coinCountText->text(), "1500    ");
     EXPECT_EQ(wallet.OwnCoin(), 1500);
     wallet.SubCoin(1500);
     rt.StepSeconds(0.6f);
-    EXPECT_EQ(wallet.coinText->text(), "0");
+    EXPECT_EQ(wallet.coinCountText->text(), "0    ");
 }
 
 }  // namespace

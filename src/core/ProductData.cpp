@@ -1,4 +1,4 @@
-#include "field/ProductData.h"
+#include "core/ProductData.h"
 
 #include <stdexcept>
 
