@@ -4,7 +4,9 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/GameRegistration.h"
@@ -55,7 +57,10 @@ private:
 
 class BenchGame {
 public:
-    explicit BenchGame(const std::string& folderName) : folder_(folderName) {
+    // `utcNow`, when given, is the clock's time before the game starts (engine::DateTime ticks).
+    explicit BenchGame(const std::string& folderName, std::optional<std::int64_t> utcNow = std::nullopt)
+        : folder_(folderName) {
+        if (utcNow) runtime.clock().SetUtcNow(*utcNow);
         engine::StartupHooks::Clear();
         RegisterGame();
         engine::StartupHooks::RunAll();

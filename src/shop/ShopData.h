@@ -7,6 +7,7 @@
 
 namespace engine {
 struct ObjectTemplate;
+class Transform;
 }
 
 namespace popshop {
@@ -34,9 +35,11 @@ struct ShopData {
     // The item's picture template "Materials/" + prefabName ("salt" when empty); null when missing.
     std::string PrefabPath() const { return "Materials/" + (prefabName.empty() ? std::string("salt") : prefabName); }
     const engine::ObjectTemplate* GetPrefab() const;
-    // Its icon for lists, "MaterialIcons/" + prefabName ("salt" when empty); null when missing.
-    std::string IconPrefabPath() const { return "MaterialIcons/" + (prefabName.empty() ? std::string("salt") : prefabName); }
+    // Its small icon "MaterialIcons/" + prefabName ("corn" when empty); null when missing.
+    std::string IconPrefabPath() const { return "MaterialIcons/" + (prefabName.empty() ? std::string("corn") : prefabName); }
     const engine::ObjectTemplate* GetIconPrefab() const;
+    // Empties `target` and puts a copy of the item's picture in it (nothing when it is missing).
+    void ShowPrefabIn(engine::Transform& target) const;
 };
 
 void from_json(const nlohmann::json& row, ShopData& data);

@@ -6,12 +6,13 @@
 
 #include "core/ColorExtensions.h"
 #include "core/Const.h"
+#include "core/GameDataManager.h"
 #include "core/LocalCacheManager.h"
 #include "core/ScriptLocalization.h"
-#include "core/TransformExtensions.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/core/Object.h"
 #include "shell/TransitionManager.h"
+#include "shell/TutorialManager.h"
 #include "shell/UiStreams.h"
 #include "shop/CoinManager.h"
 
@@ -39,10 +40,7 @@ void ShopItemPurchaseView::Start() {
     if (auto* t = price.get()) t->SetText(engine::Format("{0}", row.price));
     if (auto* t = stockCount.get()) t->SetText(ScriptLocalization::UI::RecipeChoiceMyStockPrefix() + std::to_string(item.second));
     if (auto* t = text.get()) t->SetText(row.Text());
-    if (auto* target = iconTarget.get()) {
-        TransformExtensions::DestroyAllChildrens(*target);
-        if (const auto* prefab = row.GetPrefab()) engine::Object::Instantiate(*prefab, target);
-    }
+    if (auto* target = iconTarget.get()) row.ShowPrefabIn(*target);
 
     // Whichever of close and buy is tapped first is the only one that acts.
     if (auto* close = closeButton.get())
@@ -55,6 +53,7 @@ void ShopItemPurchaseView::Start() {
     if (auto* buy = purchaseOnButton.get())
         DialogClosing::OnFirstClick(*this, OnClickAsObservable(*buy), [this] {
             if (std::exchange(closing_, true)) return;
+            if (auto* mask = tutorialMask_.get()) engine::Object::Destroy(*mask);
             if (auto* button = purchaseOnButton.get()) button->SetInteractable(false);
             auto callback = LocalCacheManager::Load<PurchaseCallback>(PurchaseCallbackTag, {});
             if (callback) callback(currentCount_.Value(), nowprice_);
@@ -67,6 +66,7 @@ void ShopItemPurchaseView::Start() {
     if (auto* o = stockCountObject.get()) o->SetActive(consumable);
     if (auto* o = quantitySelectObject.get()) o->SetActive(consumable);
     if (auto* o = explanationObject.get()) o->SetActive(row.ConsumeType() == ShopItemType::NonConsumable);
+    ShowTutorialMask();
     if (!consumable) return;
     auto step = [this](int by) {
         currentCount_.SetValue(std::clamp(currentCount_.Value() + by, MinPurchaseCount, MaxPurchaseCount));
@@ -76,7 +76,7 @@ void ShopItemPurchaseView::Start() {
 }
 
 void ShopItemPurchaseView::ShowCount(int count) {
-    const int total = count * row_->price;
+    const int total = count * nowprice_;
     const bool affordable = CoinManager::ExistsInstance() && CoinManager::Instance().OwnCoin() >= total;
     if (auto* buy = purchaseOnButton.get()) buy->gameObject().SetActive(affordable);
     if (auto* off = purchaseOffButton.get()) off->SetActive(!affordable);
@@ -87,6 +87,26 @@ void ShopItemPurchaseView::ShowCount(int count) {
     if (auto* t = purchaseCount.get()) t->SetText(engine::Format("{0}", count));
 }
 
-void ShopItemPurchaseView::OnDestroy() { jumpPurchase = false; }
+void ShopItemPurchaseView::ShowTutorialMask() {
+    const GameData& data = GameDataManager::GameData();
+    auto* buy = purchaseOnButton.get();
+    auto* parent = transform().parent();
+    if (HasFlag(data.FinishedFlags, TutorialFlag::Shopping) || data.coin < nowprice_ || !buy || !parent) return;
+    auto* target = dynamic_cast<engine::ui::RectTransform*>(&buy->transform());
+    if (!target || !TutorialManager::ExistsInstance()) return;
+    tutorialMask_ = TutorialManager::Instance().ShowTutorialMask(*parent, *target, false);
+}
+
+void ShopItemPurchaseView::OnDestroy() {
+    jumpPurchase = false;
+    auto& transition = TransitionManager::Instance();
+    if (jumpPurchaseAction && transition.JumpId2() != -1) {
+        const int next = transition.JumpId2();
+        auto action = std::exchange(jumpPurchaseAction, {});
+        transition.SetJumpId2(-1);
+        action(next);
+    }
+    if (refashStart.action && refashStart.view.get()) refashStart.action();
+}
 
 }  // namespace popshop

@@ -1,7 +1,9 @@
 // The purchase dialog (scene Purchase): one shop row's name, price, text and picture, a
-// quantity for consumables, and a buy button shown only while the wallet covers the total. The
-// first tap on buy or close runs that button's callback and closes the dialog; the buyer's
-// callback grants, pays and saves.
+// quantity for consumables, and a buy button shown only while the wallet covers the total at
+// the unit price of the opening (a sale that ends meanwhile changes nothing). The first tap on
+// buy or close runs that button's callback and closes the dialog; the buyer's callback grants,
+// pays and saves. When the dialog goes it runs the queued follow-up purchase and the opener's
+// refresh.
 #pragma once
 #include <functional>
 #include <memory>
@@ -29,6 +31,16 @@ public:
     static constexpr int MinPurchaseCount = 1;
     // True from ShowDialog until the dialog is gone; jump-to-buy buttons wait while it is set.
     static inline bool jumpPurchase = false;
+    // A follow-up purchase (a second missing material) registered by a jump-to-buy screen: run
+    // once with TransitionManager's JumpId2 when the dialog goes, if a second id is queued.
+    static inline std::function<void(int)> jumpPurchaseAction;
+    // The refresh of the screen that opened purchases (the recipe detail), run when any purchase
+    // dialog goes, and only while that screen's view still exists.
+    struct RefreshHook {
+        engine::Handle<engine::Component> view;
+        std::function<void()> action;
+    };
+    static inline RefreshHook refashStart;
 
     using Item = std::pair<std::shared_ptr<ShopData>, int>;  // the row and the count owned
     using PurchaseCallback = std::function<void(int count, int unitPrice)>;
@@ -43,6 +55,7 @@ public:
     static void ShowDialog(Item data, PurchaseCallback onPurchase, std::function<void()> onClose);
 
     int CurrentCount() const { return currentCount_.Value(); }
+    int NowPrice() const { return nowprice_; }
 
 protected:
     void Start() override;
@@ -50,11 +63,13 @@ protected:
 
 private:
     void ShowCount(int count);
+    void ShowTutorialMask();  // while the shop tutorial runs, over the buy button
 
     std::shared_ptr<ShopData> row_;
     engine::ReactiveProperty<int> currentCount_{MinPurchaseCount};
     int nowprice_ = -1;
     bool closing_ = false;
+    engine::Handle<engine::GameObject> tutorialMask_;
     engine::Color redColor_, defaultColor_;
 };
 

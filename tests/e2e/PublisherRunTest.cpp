@@ -61,6 +61,12 @@ TEST(PublisherRun, AnInterstitialAfterTheRemoteIntervalPaysTheFootersCoins) {
     LaunchResult run = game.Args(settings).Frames(60).Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const int coinsBefore = SavedCoins(game);
+    // Level 1 reached, as the first play leaves it: the shop opens no level-up over the ad.
+    auto text = game.StoreValue(TobrinStorageFilename::Main_Data, "GameData");
+    ASSERT_TRUE(text && text->is_string());
+    GameData record = GameDataManager::StringToGameData(text->get<std::string>());
+    record.ViewedShopLevel = 1;
+    game.WriteStoreValue(TobrinStorageFilename::Main_Data, "GameData", GameDataManager::GameDataToString(record));
 
     run = game.Args(settings)
               .Script("at 3 tap 270 870\n"      // the title

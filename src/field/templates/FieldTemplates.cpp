@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "field/templates/FieldAnimations.h"
+#include "shell/templates/IconTemplate.h"
 
 namespace popshop::field {
 
@@ -32,19 +33,6 @@ engine::SpriteRenderer& Sprite(engine::GameObject& parent, const std::string& sp
     return renderer;
 }
 
-// A UI picture of a catalogue sprite, for icons placed under a UI parent.
-void RegisterIcon(const std::string& path, const std::string& sprite, engine::Vector2 size) {
-    engine::ObjectTemplates::Register(path, [sprite, size](engine::GameObject& root) {
-        auto& rect = root.AddComponent<engine::ui::RectTransform>();
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition({0.f, 0.f});  // the middle of whatever holds it
-        auto& image = root.AddComponent<engine::ui::Image>();
-        image.sprite = engine::SpriteLibrary::LoadOrPlaceholder(sprite);
-        image.preserveAspect = true;
-        image.raycastTarget = false;
-    });
-}
-
 }  // namespace
 
 std::string MachineName(int level) { return fmt::format("machine_{:02}", level); }
@@ -57,7 +45,7 @@ void RegisterFieldTemplates() {
             Sprite(root, sprite, 12);
             root.AddComponent<engine::Animator>().SetController(MachineController());
         });
-        RegisterIcon("MachineIcons/" + name, sprite, {150.f, 116.f});
+        RegisterIconTemplate("MachineIcons/" + name, sprite, {150.f, 116.f});
     }
     engine::ObjectTemplates::Register(HarvestCornPrefab, [](engine::GameObject& root) {
         Sprite(root, "Field/Corn/Cob", 30);
@@ -80,9 +68,9 @@ void RegisterFieldTemplates() {
     // Every flavour has an icon under "PopcornIcons/".
     for (std::string_view prefab : ProductPrefabNames) {
         const std::string path = "PopcornIcons/" + std::string(prefab);
-        RegisterIcon(path, path, {120.f, 120.f});
+        RegisterIconTemplate(path, path, {120.f, 120.f});
     }
-    RegisterIcon("Materials/tank", "Materials/tank", {150.f, 150.f});
+    RegisterIconTemplate("Materials/tank", "Materials/tank", {150.f, 150.f});
 }
 
 }  // namespace popshop::field

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/PanPrefabNames.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
@@ -13,14 +14,11 @@
 namespace popshop {
 
 namespace {
-// The "prefabName" of every "PanData" row.
-constexpr std::array<const char*, 6> kPanNames{"pan_normal", "pan_yellow", "pan_copper",
-                                               "pan_silver", "pan_gold",   "pan_rainbow"};
 constexpr float kIconWidth = 200.f, kIconHeight = 120.f;
 }  // namespace
 
 void RegisterPanTemplates() {
-    for (const char* name : kPanNames) {
+    for (const char* name : PanPrefabNames) {
         const std::string pan = name;
         engine::ObjectTemplates::Register("Pans/" + pan, [pan](engine::GameObject& root) {
             world::Sprite(root.transform(), "Picture", "Kitchen/Pans/" + pan, engine::Vector3::zero(), world::PanOrder);

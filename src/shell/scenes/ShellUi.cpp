@@ -91,4 +91,16 @@ engine::ui::Button& TermButton(engine::Transform& parent, const std::string& nam
     return button;
 }
 
+engine::ui::Slider& GaugeBar(engine::Transform& parent, const std::string& name, const Place& place) {
+    auto& track = Picture(parent, name, "UI/Common/Gauge_Frame", place);
+    track.raycastTarget = false;
+    auto& fillArea = Fill(track.transform(), "FillArea");
+    auto& fill = Picture(fillArea, "Fill", "UI/Common/Gauge_Fill", {Center, {0.f, 0.f}, {0.f, 0.f}});
+    fill.raycastTarget = false;
+    auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
+    slider.fillRect = &fill.rectTransform();
+    slider.SetInteractable(false);
+    return slider;
+}
+
 }  // namespace popshop::ui

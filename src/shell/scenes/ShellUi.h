@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -73,5 +74,9 @@ engine::ui::Text& TermLabel(engine::Transform& parent, const std::string& name, 
 engine::ui::Button& TermButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                const std::string& term, const Place& place, int fontSize = 34,
                                engine::Color textColor = engine::Color::white());
+
+// A gauge the player only watches: the catalogue's frame with a fill that grows left to right
+// with the slider's value (0..1), letting taps through.
+engine::ui::Slider& GaugeBar(engine::Transform& parent, const std::string& name, const Place& place);
 
 }  // namespace popshop::ui

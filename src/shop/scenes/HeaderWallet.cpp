@@ -20,14 +20,7 @@ namespace {
 HeartMeter& BuildHeartGauge(engine::Transform& header) {
     using namespace ui;
     auto& plate = Picture(header, "HeartGauge", "Shell/Bars/Wallet", {Top, {70.f, -146.f}, {300.f, 56.f}});
-    auto& track = Picture(plate.transform(), "Gauge", "UI/Common/Gauge_Frame", {Center, {28.f, 0.f}, {210.f, 30.f}});
-    track.raycastTarget = false;
-    auto& fillArea = Fill(track.transform(), "FillArea");
-    auto& fill = Picture(fillArea, "Fill", "UI/Common/Gauge_Fill", {Center, {0.f, 0.f}, {0.f, 0.f}});
-    fill.raycastTarget = false;
-    auto& slider = track.gameObject().AddComponent<engine::ui::Slider>();
-    slider.fillRect = &static_cast<engine::ui::RectTransform&>(fill.transform());
-    slider.SetInteractable(false);
+    auto& slider = GaugeBar(plate.transform(), "Gauge", {Center, {28.f, 0.f}, {210.f, 30.f}});
     auto& heart = Picture(plate.transform(), "Heart", "UI/Common/Icon_Heart", {BottomLeft, {-8.f, -6.f}, {72.f, 68.f}});
     heart.raycastTarget = false;
     auto& level = Label(heart.transform(), "Level", "1", {Center, {0.f, 2.f}, {64.f, 44.f}}, 30, engine::Color::white());

@@ -16,6 +16,7 @@
 #include "shop/ShopItemPurchaseView.h"
 #include "shop/Shopping.h"
 #include "shop/templates/InformationTemplates.h"
+#include "shop/templates/ShopTemplates.h"
 #include "shop/templates/WalletTemplates.h"
 
 namespace popshop {
@@ -172,6 +173,11 @@ void RegisterShop() {
     SceneManager::RegisterScene(ToString(GameScenes::Purchase), BuildPurchaseScene);
     SceneManager::RegisterScene(ToString(GameScenes::WatchMovieCoinGet), BuildCoinGetScene);
     SceneManager::RegisterScene(ToString(GameScenes::Mission), BuildMissionScene);
+    // The shopping screen, its item detail and exchange notice, and the rows' templates.
+    SceneManager::RegisterScene(ToString(GameScenes::shopping), BuildShoppingScene);
+    SceneManager::RegisterScene(ToString(GameScenes::ShoppingExplanation), BuildShoppingExplanationScene);
+    SceneManager::RegisterScene(ToString(GameScenes::ExchangeAchievement), BuildExchangeAchievementScene);
+    RegisterShopTemplates();
     RegisterWalletTemplates();
     RegisterShopHooks();
 }

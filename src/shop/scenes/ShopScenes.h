@@ -15,6 +15,9 @@ void BuildWatchMovieFailureScene(engine::Scene& scene);
 void BuildPurchaseScene(engine::Scene& scene);
 void BuildCoinGetScene(engine::Scene& scene);
 void BuildMissionScene(engine::Scene& scene);
+void BuildShoppingScene(engine::Scene& scene);
+void BuildShoppingExplanationScene(engine::Scene& scene);
+void BuildExchangeAchievementScene(engine::Scene& scene);
 
 class HeartMeter;
 // Adds the wallet and the heart gauge to a main screen's header bar; returns the gauge.

@@ -1,9 +1,14 @@
-// Owned items: counting and granting pans, recipes and materials, and other categories refused.
+// Owned items: counting and granting pans, recipes and materials, other categories refused, and
+// the earned-recipe test.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "core/Const.h"
 #include "core/GameDataManager.h"
+#include "core/SpreadsheetDataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TestRuntime.h"
 #include "shop/Shopping.h"
 #include "tests/game/StoreFixture.h"
 
@@ -50,6 +55,31 @@ TEST_F(Inventory, ItemsAreCountedAndGrantedByCategory) {
     const ShopData tank = Row(ItemCategory::Special, 20);
     EXPECT_THROW(Shopping::GetItemAmount(tank), std::out_of_range);
     EXPECT_THROW(Shopping::AddItem(tank, 1), std::out_of_range);
+}
+
+TEST_F(Inventory, ARecipeIsEarnedOnceAListedUnownedOneNeedsNoMoreVideosThanWatched) {
+    engine::TestRuntime runtime;
+    auto& sheets = engine::GameObject::Create("SpreadsheetDataManager").AddComponent<SpreadsheetDataManager>();
+    auto recipe = [](int id, int itemId, int price, int hide) {
+        auto row = std::make_shared<ShopData>(Row(ItemCategory::Recipe, itemId));
+        row->id = id;
+        row->price = price;
+        row->hide = hide;
+        return row;
+    };
+    // A hidden recipe and a pan never count, whatever they cost.
+    auto pan = std::make_shared<ShopData>(Row(ItemCategory::Pan, 2));
+    sheets.CacheRows(Const::ShopDataSheet, SpreadsheetDataManager::RowList<ShopData>{
+                                               recipe(13, 20, 20, 0), recipe(16, 23, 40, 0), recipe(36, 19, 0, 1), pan});
+    GameData& data = GameDataManager::GameData();
+    data.MyRecipes = {1};
+    struct Case { int videos; std::vector<int> owned; bool earned; };
+    for (const auto& [videos, owned, earned] : {Case{19, {1}, false}, {20, {1}, true}, {39, {1, 20}, false},
+                                                {40, {1, 20}, true}, {99, {1, 20, 23}, false}}) {
+        data.adCount = videos;
+        data.MyRecipes = owned;
+        EXPECT_EQ(Shopping::CheckEarnedRecipe(), earned) << videos << " videos, " << owned.size() << " owned";
+    }
 }
 
 }  // namespace
