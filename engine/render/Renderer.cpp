@@ -32,7 +32,10 @@ render::BlendMode BlendOf(RenderMode mode) {
 }
 
 Vector2 RenderContext::ToPixels(Vector3 world) const {
-    Vector3 local = inverseCameraRotation * (world - cameraPosition);
+    // Cameras are almost never turned: the rotation is skipped then (it would change nothing).
+    const Quaternion& q = inverseCameraRotation;
+    const bool turned = q.x != 0.f || q.y != 0.f || q.z != 0.f || q.w != 1.f;
+    Vector3 local = turned ? q * (world - cameraPosition) : world - cameraPosition;
     float nx = local.x / halfExtent.x * 0.5f + 0.5f;  // 0..1 across the viewport
     float ny = local.y / halfExtent.y * 0.5f + 0.5f;
     return {viewport.x + nx * viewport.width, viewport.y + (1.f - ny) * viewport.height};

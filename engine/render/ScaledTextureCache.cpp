@@ -31,6 +31,17 @@ void Stretch(ArgbImage& source, PixelRect from, ArgbImage& out, bool bilinear) {
     SDL_FreeSurface(dst);
 }
 
+// The smallest rectangle holding every texel whose alpha is not 0.
+PixelRect InkBounds(const ArgbImage& image) {
+    int x0 = image.width(), y0 = image.height(), x1 = 0, y1 = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::uint32_t* row = image.row(y);
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] >> 24) x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = y + 1;
+    }
+    return x1 > x0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+}
+
 }  // namespace
 
 std::size_t ScaledTextureCache::KeyHash::operator()(const ScaledKey& k) const {
@@ -68,7 +79,7 @@ void ScaledTextureCache::Adopt(const Texture2D& texture, ArgbImage pixels) {
     entry.version = texture.version();
 }
 
-const ArgbImage* ScaledTextureCache::Scaled(const Texture2D& texture, PixelRect from, int width, int height) {
+const ArgbImage* ScaledTextureCache::Scaled(const Texture2D& texture, PixelRect from, int width, int height, PixelRect* ink) {
     std::size_t bytes = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
     if (bytes == 0 || bytes > budget_) return nullptr;
     ArgbImage& source = CopyOf(texture);
@@ -78,6 +89,7 @@ const ArgbImage* ScaledTextureCache::Scaled(const Texture2D& texture, PixelRect 
     auto found = scaled_.find(key);
     if (found != scaled_.end()) {
         found->second.lastDrawn = frame_;
+        if (ink) *ink = found->second.ink;
         return &found->second.pixels;
     }
     MakeRoom(bytes);
@@ -85,7 +97,9 @@ const ArgbImage* ScaledTextureCache::Scaled(const Texture2D& texture, PixelRect 
     entry.lastDrawn = frame_;
     entry.pixels = ArgbImage(width, height);
     Stretch(source, from, entry.pixels, key.bilinear);
+    entry.ink = InkBounds(entry.pixels);
     scaledBytes_ += bytes;
+    if (ink) *ink = entry.ink;
     return &entry.pixels;
 }
 

@@ -33,8 +33,9 @@ public:
     // in this form), so it is not converted back from the texture's own pixels.
     void Adopt(const Texture2D& texture, ArgbImage pixels);
     // `from` (texture pixels) scaled to width x height with the texture's filter; none (null)
-    // when that copy alone would not fit the budget.
-    const ArgbImage* Scaled(const Texture2D& texture, PixelRect from, int width, int height);
+    // when that copy alone would not fit the budget. `ink`, when given, receives the smallest
+    // rectangle of the copy holding every texel that is not fully clear (empty when none is).
+    const ArgbImage* Scaled(const Texture2D& texture, PixelRect from, int width, int height, PixelRect* ink = nullptr);
 
     std::size_t copyCount() const { return copies_.size(); }
     std::size_t scaledCount() const { return scaled_.size(); }
@@ -57,6 +58,7 @@ private:
     };
     struct ScaledEntry {
         ArgbImage pixels;
+        PixelRect ink;
         std::uint64_t lastDrawn = 0;
     };
     ArgbImage& CopyOf(const Texture2D& texture);

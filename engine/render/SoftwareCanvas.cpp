@@ -20,9 +20,21 @@ bool IsQuad(const int* q) {
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-int Round(float v) { return static_cast<int>(std::lround(v)); }
+// Nearest whole number, halves away from zero (as std::lround), without a library call: every
+// corner of every quad is rounded.
+inline float RoundAway(float v) {
+    if (!(std::fabs(v) < 8388608.f)) return v;  // whole already (or not a number)
+    float whole = static_cast<float>(static_cast<int>(v));
+    float rest = v - whole;  // exact in this range
+    return rest >= 0.5f ? whole + 1.f : rest <= -0.5f ? whole - 1.f : whole;
+}
 
-Vector2 Snap(Vector2 p) { return {std::round(p.x), std::round(p.y)}; }
+int Round(float v) {
+    if (!(std::fabs(v) < 8388608.f)) return static_cast<int>(std::lround(v));
+    return static_cast<int>(RoundAway(v));
+}
+
+Vector2 Snap(Vector2 p) { return {RoundAway(p.x), RoundAway(p.y)}; }
 
 }  // namespace
 
@@ -117,12 +129,15 @@ bool SoftwareCanvas::DrawQuad(const Command& command, int first) {
     int width = std::max(1, Round(Distance(tl.position, tr.position)));
     int height = std::max(1, Round(Distance(tl.position, bl.position)));
     bool shrinks = !solid && width <= from.width && height <= from.height && (width < from.width || height < from.height);
-    if (const ArgbImage* scaled = shrinks ? cache_.Scaled(command.texture, from, width, height) : nullptr) {
+    PixelRect ink;
+    std::optional<PixelRect> knownInk;
+    if (const ArgbImage* scaled = shrinks ? cache_.Scaled(command.texture, from, width, height, &ink) : nullptr) {
         for (Vertex& v : quad)
             v.uv = {(v.uv.x * copy.width() - from.x) / from.width, (v.uv.y * copy.height() - from.y) / from.height};
         texture.image = scaled;
+        knownInk = ink;
     }
-    RasterizeQuad(command.target, command.clip, texture, quad, command.blend);
+    RasterizeQuad(command.target, command.clip, texture, quad, command.blend, knownInk);
     return true;
 }
 

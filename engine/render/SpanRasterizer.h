@@ -7,6 +7,7 @@
 // share an edge meet without gaps or double-drawn pixels.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/render/ArgbImage.h"
@@ -26,8 +27,10 @@ struct TriangleTexture {
 void RasterizeTriangles(ArgbImage& target, PixelRect clip, const TriangleTexture& texture,
                         std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
 // A parallelogram (corners in order round it: a turned or sheared sprite) in one go, with the
-// texture coordinates and colours of its first three corners.
+// texture coordinates and colours of its first three corners. `ink`, when known, is where the
+// picture's texels that are not fully clear lie: under the alpha and additive blends only the
+// part of the quad whose samples can read them is then rasterised.
 void RasterizeQuad(ArgbImage& target, PixelRect clip, const TriangleTexture& texture, const Vertex (&corners)[4],
-                   BlendMode blend);
+                   BlendMode blend, std::optional<PixelRect> ink = std::nullopt);
 
 }  // namespace engine::render

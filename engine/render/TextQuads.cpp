@@ -34,8 +34,11 @@ void TextQuads::Build(const TextLayout& layout) {
     // The storage only grows and is written field by field: a whole vertex built elsewhere and
     // copied in stalls the processor's store buffer, which doubled the cost of a layout.
     if (vertices_.size() < 4 * layout.glyphs.size()) vertices_.resize(4 * layout.glyphs.size());
-    thread_local std::vector<const Texture2D*> quadPages;  // the page of each quad
+    // The page of each quad, noted only once a second page turns up (most texts use one).
+    thread_local std::vector<const Texture2D*> quadPages;
     quadPages.clear();
+    const Texture2D* firstPage = nullptr;
+    std::size_t quads = 0;
     Color lastColor = Color::clear();
     Rgba8 lastBytes{};
     Vertex* v = vertices_.data();
@@ -63,25 +66,29 @@ void TextQuads::Build(const TextLayout& layout) {
         v[3].position.x = x0, v[3].position.y = y1, v[3].uv.x = uv.xMin(), v[3].uv.y = uv.yMax();
         v[0].color = v[1].color = v[2].color = v[3].color = lastBytes;
         v += 4;
-        quadPages.push_back(&page);
+        if (!firstPage) firstPage = &page;
+        if (&page != firstPage && quadPages.empty()) quadPages.assign(quads, firstPage);
+        if (!quadPages.empty()) quadPages.push_back(&page);
+        ++quads;
     }
     vertexCount_ = static_cast<std::size_t>(v - vertices_.data());
+    if (quadPages.empty()) {
+        if (firstPage) runs_.push_back({firstPage, 0, quads});
+        return;
+    }
     // Quads of one page follow each other (pages in the order the text first uses them), so
     // a text mixing faces draws in as few batches as it has pages.
     for (const Texture2D* page : quadPages)
         if (std::none_of(runs_.begin(), runs_.end(), [page](const PageRun& r) { return r.page == page; }))
             runs_.push_back({page, 0, 0});
-    if (runs_.size() == 1) runs_[0].quadCount = quadPages.size();
-    if (runs_.size() > 1) {
-        thread_local std::vector<Vertex> unsorted;
-        unsorted.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount_));
-        Vertex* out = vertices_.data();
-        for (PageRun& run : runs_) {
-            run.firstQuad = static_cast<std::size_t>(out - vertices_.data()) / 4;
-            for (std::size_t q = 0; q < quadPages.size(); ++q)
-                if (quadPages[q] == run.page) out = std::copy_n(unsorted.data() + 4 * q, 4, out);
-            run.quadCount = static_cast<std::size_t>(out - vertices_.data()) / 4 - run.firstQuad;
-        }
+    thread_local std::vector<Vertex> unsorted;
+    unsorted.assign(vertices_.begin(), vertices_.begin() + static_cast<std::ptrdiff_t>(vertexCount_));
+    Vertex* out = vertices_.data();
+    for (PageRun& run : runs_) {
+        run.firstQuad = static_cast<std::size_t>(out - vertices_.data()) / 4;
+        for (std::size_t q = 0; q < quadPages.size(); ++q)
+            if (quadPages[q] == run.page) out = std::copy_n(unsorted.data() + 4 * q, 4, out);
+        run.quadCount = static_cast<std::size_t>(out - vertices_.data()) / 4 - run.firstQuad;
     }
 }
 
@@ -96,16 +103,19 @@ void TextQuads::Draw(DrawList& list, Vector2 origin, Vector2 right, Vector2 down
     for (const PageRun& run : runs_) {
         std::span<Vertex> drawn =
             list.AddQuads(run.page, {vertices_.data() + 4 * run.firstQuad, 4 * run.quadCount}, blend);
-        if (upright) {
-            for (Vertex& v : drawn) v.position = origin + v.position;
-        } else {
-            for (Vertex& v : drawn) v.position = origin + right * v.position.x + down * v.position.y;
-        }
-        if (untinted) continue;
-        // The four corners of a glyph share its colour, so it is tinted once a glyph.
+        // Placed and tinted in one pass; the four corners of a glyph share its colour, so it is
+        // tinted once a glyph.
         for (std::size_t q = 0; q < drawn.size(); q += 4) {
-            const Rgba8 c = Modulate(drawn[q].color, t);
-            drawn[q].color = drawn[q + 1].color = drawn[q + 2].color = drawn[q + 3].color = c;
+            Vertex* quad = drawn.data() + q;
+            if (upright) {
+                for (int k = 0; k < 4; ++k) quad[k].position = origin + quad[k].position;
+            } else {
+                for (int k = 0; k < 4; ++k)
+                    quad[k].position = origin + right * quad[k].position.x + down * quad[k].position.y;
+            }
+            if (untinted) continue;
+            const Rgba8 c = Modulate(quad[0].color, t);
+            quad[0].color = quad[1].color = quad[2].color = quad[3].color = c;
         }
     }
 }

@@ -153,12 +153,6 @@ PixelRect PictureBounds(const TextLayout& layout) {
             static_cast<int>(std::ceil(std::clamp(layout.size.y, 0.f, kLargest)))};
 }
 
-PixelRect InkRect(const PlacedGlyph& placed) {
-    auto round = [](float v) { return static_cast<int>(v < 0.f ? v - 0.5f : v + 0.5f); };  // halves away from 0
-    return {round(placed.x) + placed.glyph->offsetX, round(placed.y) + placed.glyph->offsetY, placed.glyph->rect.width,
-            placed.glyph->rect.height};
-}
-
 Image RasterizeText(std::string_view utf8, const TextSettings& settings) {
     TextLayout layout = LayoutText(utf8, settings);
     const PixelRect bounds = PictureBounds(layout);

@@ -72,8 +72,13 @@ Vector2 MeasureText(std::string_view utf8, const TextSettings& settings);
 // A layout's picture in whole pixels: its box, rounded up, at most 4096 each way. Ink outside
 // it is cut off.
 PixelRect PictureBounds(const TextLayout& layout);
-// Where a placed glyph's ink lands in the picture (its pen position rounded to whole pixels).
-PixelRect InkRect(const PlacedGlyph& glyph);
+// Where a placed glyph's ink lands in the picture (its pen position rounded to whole pixels,
+// halves away from 0). Inline: every glyph of every layout asks.
+inline PixelRect InkRect(const PlacedGlyph& placed) {
+    auto round = [](float v) { return static_cast<int>(v < 0.f ? v - 0.5f : v + 0.5f); };
+    return {round(placed.x) + placed.glyph->offsetX, round(placed.y) + placed.glyph->offsetY, placed.glyph->rect.width,
+            placed.glyph->rect.height};
+}
 // The text drawn into a picture of the layout's size (whole pixels, rounded up; at most 4096
 // each way, the rest cut off).
 Image RasterizeText(std::string_view utf8, const TextSettings& settings);

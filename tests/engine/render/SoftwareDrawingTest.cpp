@@ -142,6 +142,42 @@ TEST(SpanRasterizer, ATurnedSpriteMatchesAPlainDrawingOfIt) {
     }
 }
 
+// A picture with a clear margin round its ink, turned: told where the ink is, the rasteriser
+// skips the margin yet draws what the whole quad would (within a level: rows then start
+// nearer the ink), ignores the hint where clear texels still change the target, and draws
+// nothing when there is no ink.
+TEST(SpanRasterizer, AQuadIsDrawnOnlyWhereItsInkCanShow) {
+    ArgbImage texture(20, 16);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 5; x < 15; ++x) texture.row(y)[x] = 0xFF000000u | static_cast<std::uint32_t>(40 + 9 * x) << 16 | 30u * y;
+    const PixelRect ink{5, 4, 10, 8};
+    for (bool bilinear : {false, true})
+        for (float degrees : {0.f, 25.f, 200.f}) {
+            float a = degrees * 3.14159265f / 180.f;
+            Vector2 across{std::cos(a) * 40.f, std::sin(a) * 40.f}, down{-std::sin(a) * 32.f, std::cos(a) * 32.f};
+            Vector2 origin{32.f - (across.x + down.x) / 2, 32.f - (across.y + down.y) / 2};
+            Vertex quad[4] = {{origin, {255, 255, 255, 255}, {0, 0}},
+                              {origin + across, {255, 255, 255, 255}, {1, 0}},
+                              {origin + across + down, {255, 255, 255, 255}, {1, 1}},
+                              {origin + down, {255, 255, 255, 255}, {0, 1}}};
+            for (BlendMode mode : {BlendMode::Alpha, BlendMode::Multiply}) {
+                ArgbImage whole(64, 64, kBackdrop), hinted(64, 64, kBackdrop);
+                RasterizeQuad(whole, {0, 0, 64, 64}, {&texture, bilinear, false}, quad, mode);
+                RasterizeQuad(hinted, {0, 0, 64, 64}, {&texture, bilinear, false}, quad, mode, ink);
+                int worst = 0, changed = 0;
+                for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+                    worst = std::max(worst, Difference(whole.pixels()[i], hinted.pixels()[i]));
+                    changed += whole.pixels()[i] != kBackdrop;
+                }
+                EXPECT_LE(worst, 1) << "bilinear " << bilinear << ", turned " << degrees << ", mode " << static_cast<int>(mode);
+                EXPECT_GT(changed, 200);
+            }
+            ArgbImage target(64, 64, kBackdrop);
+            RasterizeQuad(target, {0, 0, 64, 64}, {&texture, bilinear, false}, quad, BlendMode::Alpha, PixelRect{});
+            EXPECT_TRUE(std::all_of(target.pixels().begin(), target.pixels().end(), [](std::uint32_t p) { return p == kBackdrop; }));
+        }
+}
+
 TEST(SpanRasterizer, TrianglesSharingAnEdgeDrawEachPixelOnce) {
     // A fan of eight triangles round a point off the pixel grid, drawn additively at a quarter.
     Vector2 centre{20.3f, 17.6f};
