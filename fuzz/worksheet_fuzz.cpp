@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/JsonHelper.h"
+#include "core/ProductData.h"
 #include "field/FieldUpgradeData.h"
-#include "field/ProductData.h"
 #include "fuzz/FuzzSupport.h"
 #include "kitchen/PanData.h"
 #include "market/ShopCustomizeData.h"

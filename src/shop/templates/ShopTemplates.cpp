@@ -28,7 +28,7 @@ void RegisterRecipePicture(std::string_view product) {
     const std::string icon = "PopcornIcons/" + std::string(product);
     for (const auto& [path, size] : {std::pair{"Materials/recipe_" + flavour, kPictureSize},
                                      std::pair{"MaterialIcons/recipe_" + flavour, kIconSize}})
-        engine::ObjectTemplates::Register(path, [icon, size](engine::GameObject& root) {
+        engine::ObjectTemplates::Register(path, [icon, size = size](engine::GameObject& root) {
             auto& rect = root.AddComponent<engine::ui::RectTransform>();
             rect.SetSizeDelta({size, size});
             rect.SetAnchoredPosition({0.f, 0.f});
