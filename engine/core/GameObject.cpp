@@ -38,6 +38,7 @@ GameObject& GameObject::CreateIn(Scene& scene, std::string name, Transform* pare
     transform->gameObject_ = &object;
     runtime.objects().Add(*transform);
     object.components_.push_back(std::move(transform));
+    object.ComponentsChanged();
 
     if (parent) {
         parent->children_.push_back(object.transform_);
@@ -48,6 +49,11 @@ GameObject& GameObject::CreateIn(Scene& scene, std::string name, Transform* pare
     }
     Lifecycle::Activate(*object.transform_);
     return object;
+}
+
+void GameObject::ComponentsChanged() {
+    static std::uint64_t lastVersion = 0;
+    componentsVersion_ = ++lastVersion;
 }
 
 Scene& GameObject::scene() const { return *scene_; }
@@ -64,6 +70,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Runtime& runtime = Runtime::Current();
     runtime.objects().Add(c);
     components_.push_back(std::move(component));
+    ComponentsChanged();
     Lifecycle::Activate(c);
     return c;
 }
@@ -87,6 +94,7 @@ Component& GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) 
     runtime.objects().Add(next);
     transform_ = &next;
     components_.front() = std::move(replacement);  // deletes the old transform
+    ComponentsChanged();
     Lifecycle::Activate(next);
     return next;
 }

@@ -3,6 +3,7 @@
 // Instantiate; the runtime owns it until it is destroyed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,17 @@ public:
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added, replaced or removed; never repeats within the
+    // process, so it also tells a new object at a reused address apart.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
+
+    // What an engine module works out from the components and keeps with the object (the UI
+    // keeps its parts here, checked against componentsVersion); it goes with the object.
+    struct PartsCache {
+        virtual ~PartsCache() = default;
+    };
+    PartsCache* partsCache() const { return partsCache_.get(); }
+    void SetPartsCache(std::unique_ptr<PartsCache> cache) const { partsCache_ = std::move(cache); }
 
     // The first active object with this name ("Canvas"), or with this path from a root
     // ("Canvas/Footer/Button"); null when none.
@@ -85,6 +97,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     Component& ReplaceTransform(std::unique_ptr<Transform> replacement);
     static const GameObject* ParentObject(const GameObject& object);
+    void ComponentsChanged();
     // True when the visitor asked to stop.
     bool CollectInChildren(bool includeInactive, bool (*visit)(Component&, void*), void* context) const;
 
@@ -96,6 +109,8 @@ private:
     Scene* scene_ = nullptr;  // the scene of the root this object hangs under
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
+    mutable std::unique_ptr<PartsCache> partsCache_;
 };
 
 }  // namespace engine

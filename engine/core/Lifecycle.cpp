@@ -182,6 +182,7 @@ void Lifecycle::DestroyNow(Component& c) {
     for (auto it = owner.components_.begin(); it != owner.components_.end(); ++it)
         if (it->get() == &c) {
             owner.components_.erase(it);  // deletes the component
+            owner.ComponentsChanged();
             break;
         }
 }

@@ -222,7 +222,7 @@ template <class Call>
 void Runtime::ForEachLiveComponent(unsigned char skip, Call call) {
     // A snapshot in find order: objects made during the pass wait for the next one.
     snapshot_.clear();
-    std::vector<Transform*> stack;
+    std::vector<Transform*>& stack = walkStack_;  // empty between walks; no call runs during one
     for (Scene* scene : ScenesInFindOrder()) {
         for (auto it = scene->roots_.rbegin(); it != scene->roots_.rend(); ++it) stack.push_back(*it);
         while (!stack.empty()) {

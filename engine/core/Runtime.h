@@ -136,6 +136,7 @@ private:
     std::vector<std::pair<double, ObjectId>> timedDestroys_;  // scaled time due, object
     std::vector<ObjectId> pendingStarts_;
     std::vector<ObjectId> snapshot_;  // reused by every pass over the components
+    std::vector<Transform*> walkStack_;  // likewise
     int wakeSuspended_ = 0;
     std::vector<ObjectId> pendingWakeRoots_;
     std::vector<SystemEntry> systems_[6];

@@ -1,11 +1,10 @@
-// UI parts cache: per object, checked against the ids of its components.
+// UI parts cache: kept with each object, found again when its list of components changes.
 #include "engine/ui/UiParts.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -19,37 +18,17 @@ namespace engine::ui {
 
 namespace {
 
-struct Entry {
-    std::vector<ObjectId> ids;  // ids are unique for the process: a reused address never matches
+struct Entry final : GameObject::PartsCache {
+    std::uint64_t version = 0;  // the object's components version the parts were found for
     UiParts parts;
-    int usedFrame = 0;
 };
-
-struct Cache {
-    std::unordered_map<const GameObject*, Entry> entries;
-    int prunedFrame = 0;
-};
-
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
-}
-
-bool Matches(const Entry& e, const GameObject& object) {
-    const auto& components = object.components();
-    if (e.ids.size() != components.size()) return false;
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (!(e.ids[i] == components[i]->instanceId())) return false;
-    return true;
-}
 
 void Fill(Entry& e, const GameObject& object) {
-    e.ids.clear();
+    e.version = object.componentsVersion();
     e.parts = {};
     UiParts& p = e.parts;
     for (auto& owned : object.components()) {
         Component* c = owned.get();
-        e.ids.push_back(c->instanceId());
         if (!p.rect) p.rect = dynamic_cast<RectTransform*>(c);
         if (auto* g = dynamic_cast<Graphic*>(c)) p.graphics.push_back(g);
         if (auto* m = dynamic_cast<MaskBase*>(c)) p.masks.push_back(m);
@@ -67,17 +46,16 @@ void Fill(Entry& e, const GameObject& object) {
 }  // namespace
 
 const UiParts& UiParts::Of(const GameObject& object) {
-    Cache& cache = TheCache();
-    const int frame = Runtime::TryCurrent() ? Time::frameCount() : 0;
-    // Now and then forget objects nobody asked about for a while (most are gone).
-    if (frame - cache.prunedFrame > 300 || frame < cache.prunedFrame) {
-        cache.prunedFrame = frame;
-        std::erase_if(cache.entries, [frame](const auto& kv) { return frame - kv.second.usedFrame > 300 || frame < kv.second.usedFrame; });
+    auto* e = static_cast<Entry*>(object.partsCache());
+    if (!e) {
+        auto made = std::make_unique<Entry>();
+        e = made.get();
+        object.SetPartsCache(std::move(made));
+        Fill(*e, object);
+    } else if (e->version != object.componentsVersion()) {
+        Fill(*e, object);
     }
-    Entry& e = cache.entries[&object];
-    if (!Matches(e, object) || e.ids.empty()) Fill(e, object);
-    e.usedFrame = frame;
-    return e.parts;
+    return e->parts;
 }
 
 }  // namespace engine::ui
