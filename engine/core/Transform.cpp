@@ -35,9 +35,16 @@ void Transform::SetLocalScale(Vector3 s) {
     Touch();
 }
 
+const Matrix4x4& Transform::localMatrix() const {
+    if (localMatrixStamp_ != stamp_) {
+        localMatrix_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localMatrixStamp_ = stamp_;
+    }
+    return localMatrix_;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
 Vector3 Transform::position() const {

@@ -40,6 +40,9 @@ public:
     // shapes) compare it with the value they last saw instead of reading the placement again.
     std::uint64_t changeStamp() const;
 
+    // The local position, rotation and scale as one matrix, worked out again only after one of
+    // them changes (drawing and hit tests read it for every object every frame).
+    const Matrix4x4& localMatrix() const;
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
@@ -91,6 +94,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t stamp_ = NextStamp();  // when this transform's own values last changed
+    mutable Matrix4x4 localMatrix_;
+    mutable std::uint64_t localMatrixStamp_ = 0;  // the stamp localMatrix_ was made at; stamps start at 1
 };
 
 }  // namespace engine

@@ -62,7 +62,7 @@ public:
         // A nested canvas that sorts itself is drawn by its own overlay.
         if (!root && parts.canvas && parts.canvas->enabled() && parts.canvas->overrideSorting) return;
         RectTransform* rt = parts.rect;
-        const Matrix4x4 world = parentWorld * (rt ? rt->localMatrix() : Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
+        const Matrix4x4 world = parentWorld * t.localMatrix();
         const Rect r = rt ? rt->RectInParent(parentRect) : Rect{};
         const float alpha = parts.groups.empty() ? parentAlpha : CanvasGroup::GroupAlphaAt(parts.groups, parentAlpha);
         bool clipped = false;

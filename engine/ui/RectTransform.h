@@ -45,7 +45,6 @@ public:
     Rect rect() const { return RectInParent(parentRect()); }
     // The same, given the parent's rectangle (for walks that already know it).
     Rect RectInParent(Rect parent) const;
-    Matrix4x4 localMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation(), localScale()); }
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;

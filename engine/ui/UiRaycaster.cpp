@@ -28,7 +28,7 @@ struct Walk {
         if (!object.activeInHierarchy()) return;
         const UiParts& parts = UiParts::Of(object);
         RectTransform* rt = parts.rect;
-        const Matrix4x4 world = parentWorld * (rt ? rt->localMatrix() : Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale()));
+        const Matrix4x4 world = parentWorld * t.localMatrix();
         const Rect r = rt ? rt->RectInParent(parentRect) : Rect{};
         int inside = -1;  // worked out for the first graphic that asks
         if (Canvas* nested = parts.canvas; nested && nested->enabled() && nested->overrideSorting)
