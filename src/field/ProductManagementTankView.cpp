@@ -2,6 +2,7 @@
 
 #include "core/ColorExtensions.h"
 #include "core/Const.h"
+#include "core/GameObjectExtensions.h"
 #include "core/ScriptLocalization.h"
 #include "core/SpreadsheetDataManager.h"
 #include "core/TransformExtensions.h"
@@ -13,10 +14,6 @@
 namespace popshop {
 
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -43,11 +40,11 @@ void ProductManagementTankView::Start() {
 
 void ProductManagementTankView::ShowState(TankState state) {
     const bool owned = state == TankState::Unlock || state == TankState::Selected;
-    Show(tankObject, owned);
-    Show(lockedTankObject, !owned);
+    GameObjectExtensions::SetActive(tankObject, owned);
+    GameObjectExtensions::SetActive(lockedTankObject, !owned);
     if (auto* button = purchaseButton.get()) button->gameObject().SetActive(state == TankState::Lock);
-    Show(selectedIndicateObject, state == TankState::Selected);
-    if (state != TankState::Lock) Show(purchaseButtonDisabledObject, false);
+    GameObjectExtensions::SetActive(selectedIndicateObject, state == TankState::Selected);
+    if (state != TankState::Lock) GameObjectExtensions::SetActive(purchaseButtonDisabledObject, false);
     ShowDetailButton();
 }
 
@@ -92,10 +89,10 @@ void ProductManagementTankView::SetCanBuy(bool canBuy) {
 
 void ProductManagementTankView::SetPurchaseButtonActive(bool active) {
     if (auto* button = purchaseButton.get()) button->SetInteractable(active);
-    Show(purchaseButtonDisabledObject, state_.Value() == TankState::Lock && (!active || !canBuy_));
+    GameObjectExtensions::SetActive(purchaseButtonDisabledObject, state_.Value() == TankState::Lock && (!active || !canBuy_));
 }
 
-void ProductManagementTankView::SetArrow(bool active) { Show(arrow, active); }
+void ProductManagementTankView::SetArrow(bool active) { GameObjectExtensions::SetActive(arrow, active); }
 
 engine::Observable<engine::Unit> ProductManagementTankView::PurchaseButtonObservable() const {
     auto* button = purchaseButton.get();

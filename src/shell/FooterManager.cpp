@@ -3,6 +3,7 @@
 
 #include "core/Const.h"
 #include "core/GameDataManager.h"
+#include "core/GameObjectExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -16,10 +17,6 @@
 
 namespace popshop {
 namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (auto* o = object.get()) o->SetActive(active);
-}
 
 // A badge shows when its subsystem is in the game and says so.
 bool Asks(const std::function<bool()>& hook) { return hook && hook(); }
@@ -45,8 +42,8 @@ void FooterManager::Start() {
 
     WireTabs(current);
     const ShellHooks& hooks = ShellHooks::Get();
-    SetActive(kitchenNotifyIcon, Asks(hooks.autoCookComplete));
-    SetActive(stockNotifyIcon, Asks(hooks.earnedRecipe));
+    GameObjectExtensions::SetActive(kitchenNotifyIcon, Asks(hooks.autoCookComplete));
+    GameObjectExtensions::SetActive(stockNotifyIcon, Asks(hooks.earnedRecipe));
     WireMiniGameLock();
 
     QuenlorAdManager& ads = QuenlorAdManager::Instance();
@@ -117,7 +114,7 @@ void FooterManager::WireMiniGameLock() {
             })
             .AddTo(*this);
     }
-    SetActive(scrollGameNotifyIcon, false);
+    GameObjectExtensions::SetActive(scrollGameNotifyIcon, false);
     const auto& shopLevels = ShellHooks::Get().shopLevels;
     if (!shopLevels) return;
     auto levels = shopLevels().DistinctUntilChanged();
@@ -131,7 +128,7 @@ void FooterManager::WireMiniGameLock() {
     levels.Where([](int l) { return l >= Const::ScrollGameAvailableLevel; })
         .Take(1)
         .Where([](int) { return !HasFlag(GameDataManager::GameData().FinishedFlags, TutorialFlag::ScrollGame); })
-        .Subscribe([this](int) { SetActive(scrollGameNotifyIcon, true); })
+        .Subscribe([this](int) { GameObjectExtensions::SetActive(scrollGameNotifyIcon, true); })
         .AddTo(*this);
 }
 
@@ -157,7 +154,7 @@ void FooterManager::Update() {
     falshCorn += engine::Time::deltaTime();
     if (falshCorn < 1.f) return;
     falshCorn = 0.f;
-    SetActive(fieldCornIcon, Asks(ShellHooks::Get().fieldRipe));
+    GameObjectExtensions::SetActive(fieldCornIcon, Asks(ShellHooks::Get().fieldRipe));
 }
 
 }  // namespace popshop

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/GameDataManager.h"
+#include "core/GameObjectExtensions.h"
 #include "core/LocalCacheManager.h"
 #include "core/ScriptLocalization.h"
 #include "services/QuenlorAdManager.h"
@@ -48,10 +49,6 @@ const std::array<VideoOffer, 8> kVideoOffers{{
      "Recipe2RewardButton", "Recipe2Reward"},
     {RewardType::Sale, true, nullptr, "Quenlor/SalesDetails", "Discount", "DiscountRewardButton", "DiscountReward"},
 }};
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
 
 void RunCachedOnce(const std::string& tag) {
     auto callback = LocalCacheManager::Load<GetRewardDialog::Callback>(tag, {});
@@ -124,12 +121,12 @@ void GetRewardDialog::ShowRewardVideo(GameScenes unloadScene, const std::string&
 
 void GetRewardDialog::Start() {
     for (auto* object : {&narrowWindow, &movieObject, &coinObject, &fertilizerObject, &publicityObject, &vipObject})
-        SetShown(*object, false);
+        GameObjectExtensions::SetActive(*object, false);
     const auto type = LocalCacheManager::Load<RewardType>(RewardTypeTag);
     const int value = static_cast<int>(type);
     if (value < 0 || value > static_cast<int>(RewardType::CollectCorn))
         throw std::out_of_range("rewardType: " + std::to_string(value) + " is not a reward type");
-    SetShown(normalWindow, true);
+    GameObjectExtensions::SetActive(normalWindow, true);
     engine::ui::Button* ok = okButton.get();
     auto message = [this](const char* term) {
         if (auto* text = messageText.get()) text->SetText(Translate(term));
@@ -152,20 +149,20 @@ void GetRewardDialog::Start() {
         }
         if (ok) ok->gameObject().SetActive(false);
         ok = nullptr;
-        SetShown(movieObject, type == RewardType::Cold);
+        GameObjectExtensions::SetActive(movieObject, type == RewardType::Cold);
         message(type == RewardType::Cold ? "Quenlor/GoldCold" : "Quenlor/UnCoin");
     } else if (type == RewardType::CollectCorn) {
         if (ok) ok->gameObject().SetActive(false);
         ok = okCornButton.get();
         if (ok) ok->gameObject().SetActive(true);
-        SetShown(movieObject, false);
+        GameObjectExtensions::SetActive(movieObject, false);
         message("Quenlor/CollectCorn");
         cornCollect_ = true;
     } else {
         for (const auto& offer : kVideoOffers) {
             if (offer.type != type) continue;
-            SetShown(movieObject, offer.movie);
-            if (offer.picture) SetShown(this->*offer.picture, true);
+            GameObjectExtensions::SetActive(movieObject, offer.movie);
+            if (offer.picture) GameObjectExtensions::SetActive(this->*offer.picture, true);
             message(offer.term);
             position_ = offer.placement;
             buttonName_ = offer.buttonName;

@@ -3,14 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/GameObjectExtensions.h"
 #include "shell/UiStreams.h"
 
 namespace popshop {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
 
 std::out_of_range BadType(ShopItemType type) {
     return std::out_of_range("type: " + std::to_string(static_cast<int>(type)) + " is not a shop item type");
@@ -27,10 +24,10 @@ void ShopItemPurchaseButton::SetItemType(ItemCategory category, ShopItemType typ
     itemType = type;
     switch (type) {
         case ShopItemType::NonConsumable:
-            Show(learnedObject, category == ItemCategory::Recipe);
-            Show(purchasedObject, category == ItemCategory::Pan);
+            GameObjectExtensions::SetActive(learnedObject, category == ItemCategory::Recipe);
+            GameObjectExtensions::SetActive(purchasedObject, category == ItemCategory::Pan);
             return;
-        case ShopItemType::Consumable: Show(soldOutObject, false); return;
+        case ShopItemType::Consumable: GameObjectExtensions::SetActive(soldOutObject, false); return;
     }
     throw BadType(type);
 }
@@ -38,13 +35,13 @@ void ShopItemPurchaseButton::SetItemType(ItemCategory category, ShopItemType typ
 void ShopItemPurchaseButton::SetButtonActive(bool active) {
     switch (itemType) {
         case ShopItemType::NonConsumable:
-            Show(onObject, active && !isPurchased);
-            Show(offObject, !active && !isPurchased);
-            Show(soldOutObject, isPurchased);
+            GameObjectExtensions::SetActive(onObject, active && !isPurchased);
+            GameObjectExtensions::SetActive(offObject, !active && !isPurchased);
+            GameObjectExtensions::SetActive(soldOutObject, isPurchased);
             return;
         case ShopItemType::Consumable:
-            Show(onObject, active);
-            Show(offObject, !active);
+            GameObjectExtensions::SetActive(onObject, active);
+            GameObjectExtensions::SetActive(offObject, !active);
             return;
     }
     throw BadType(itemType);

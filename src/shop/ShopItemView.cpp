@@ -2,6 +2,7 @@
 
 #include "core/GameClock.h"
 #include "core/GameDataManager.h"
+#include "core/GameObjectExtensions.h"
 #include "core/TransformExtensions.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/core/Object.h"
@@ -13,10 +14,6 @@
 
 namespace popshop {
 namespace {
-
-void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.get()) o->SetActive(shown);
-}
 
 void SetText(const engine::Handle<engine::ui::Text>& text, const std::string& value) {
     if (auto* t = text.get()) t->SetText(value);
@@ -67,21 +64,21 @@ void ShopItemView::SetData(std::shared_ptr<ShopData> shopData, bool sale) {
     if (auto* target = iconTarget.get()) row.ShowPrefabIn(*target);
 
     if (auto* button = purchaseButton.get()) button->SetItemType(row.Category(), row.ConsumeType());
-    Show(purchaseObject, row.Category() != ItemCategory::Recipe);
-    Show(exchangeObject, row.Category() == ItemCategory::Recipe);
+    GameObjectExtensions::SetActive(purchaseObject, row.Category() != ItemCategory::Recipe);
+    GameObjectExtensions::SetActive(exchangeObject, row.Category() == ItemCategory::Recipe);
 
     const int videos = GameDataManager::GameData().adCount;
     ShowProgress(videos, row.price);
-    Show(onObject, videos >= row.price);
-    Show(offObject, videos < row.price);
+    GameObjectExtensions::SetActive(onObject, videos >= row.price);
+    GameObjectExtensions::SetActive(offObject, videos < row.price);
 
     if (row.id == ButterRecipeId || row.id == StrawBerryRecipeId) {
         if (Shopping::GetItemAmount(row) > 0) {
             ShowProgress(1, row.price);
             if (video) video->gameObject().SetActive(false);
-            Show(onObject, false);
-            Show(offObject, false);
-            Show(soldOutObject, true);
+            GameObjectExtensions::SetActive(onObject, false);
+            GameObjectExtensions::SetActive(offObject, false);
+            GameObjectExtensions::SetActive(soldOutObject, true);
         } else {
             // Only the dedicated video leads to these two recipes.
             ShowVideoRecipe(row.id == ButterRecipeId ? ShowButterDialogKey : ShowStrawBerryDialogKey);
@@ -97,9 +94,9 @@ void ShopItemView::ShowVideoRecipe(const std::string& preferenceKey) {
         bar->SetValue(engine::Mathf::InverseLerp(0.f, static_cast<float>(m_shopData->price), static_cast<float>(watched)));
     // Neither exchange look, and no owned badge: the recipe is not owned yet, whichever refresh
     // shows the row.
-    Show(onObject, false);
-    Show(offObject, false);
-    Show(soldOutObject, false);
+    GameObjectExtensions::SetActive(onObject, false);
+    GameObjectExtensions::SetActive(offObject, false);
+    GameObjectExtensions::SetActive(soldOutObject, false);
 }
 
 void ShopItemView::ShowProgress(int have, int need) {
@@ -115,10 +112,10 @@ void ShopItemView::RefashItem(std::shared_ptr<ShopData> shopData, bool sale) {
 void ShopItemView::SetStockCount(int stock) {
     SetText(stockCount, engine::Format("{0}", stock));
     if (auto* button = purchaseButton.get()) button->SetItemPurchased(stock > 0);
-    Show(soldOutObject, stock > 0);
+    GameObjectExtensions::SetActive(soldOutObject, stock > 0);
     if (stock > 0) {
-        Show(onObject, false);
-        Show(offObject, false);
+        GameObjectExtensions::SetActive(onObject, false);
+        GameObjectExtensions::SetActive(offObject, false);
     }
 }
 

@@ -1,6 +1,7 @@
 // The publisher pop-up.
 #include "services/ui/PopupView.h"
 
+#include "core/GameObjectExtensions.h"
 #include "engine/base/Log.h"
 
 namespace popshop {
@@ -23,14 +24,11 @@ void PopupView::Show(std::function<void()> callback, bool showClose, const std::
         engine::Log::Error(std::string("the template ") + TemplatePath + " has no PopupView");
         return;
     }
-    auto setActive = [](const engine::Handle<engine::GameObject>& object, bool active) {
-        if (auto* o = object.get()) o->SetActive(active);
-    };
-    setActive(view->closeButton, showClose);
+    GameObjectExtensions::SetActive(view->closeButton, showClose);
     if (auto* label = view->descriptionText.get()) label->SetText(text);
-    setActive(view->yesBtn01, oneButton);
-    setActive(view->yesBtn02, !oneButton);
-    setActive(view->cancelBtn02, !oneButton);
+    GameObjectExtensions::SetActive(view->yesBtn01, oneButton);
+    GameObjectExtensions::SetActive(view->yesBtn02, !oneButton);
+    GameObjectExtensions::SetActive(view->cancelBtn02, !oneButton);
 }
 
 void PopupView::OnEnable() { instance = this; }
