@@ -18,10 +18,11 @@ constexpr int kPlayTimeLimit = 240;
 constexpr const char* kCookTap = "270 480";
 constexpr const char* kFirstRecipeTap = "270 247";
 constexpr const char* kCookNextTap = "378 816";
-constexpr const char* kResultOkTap = "378 784";
+constexpr const char* kResultOkTap = "378 813";
 constexpr long kTouchFrame = 130;  // the play starts here; the shake follows it as in the pan harness
 
-// The pan harness's shake (written for a touch at frame 30), moved to start at `touchFrame`.
+// The pan harness's shake (written for a touch at frame 30), moved to start at `touchFrame`, without
+// its quit.
 std::string ShakeFrom(long touchFrame) {
     std::ifstream in(std::string(POPSHOP_SOURCE_DIR) + "/tests/harness/scripts/pan_tutorial_shake.txt");
     std::ostringstream shifted;
@@ -29,7 +30,7 @@ std::string ShakeFrom(long touchFrame) {
     std::string line;
     std::smatch match;
     while (std::getline(in, line))
-        if (std::regex_match(line, match, step))
+        if (std::regex_match(line, match, step) && match[2] != "quit")
             shifted << "frame " << std::stol(match[1]) - 30 + touchFrame << " " << match[2] << "\n";
     return shifted.str();
 }
@@ -54,12 +55,12 @@ TEST(CookingHarnessRun, TheRoadFromTheListToTheShelfSpendsTheMaterials) {
     script << "frame 20 tap " << kCookTap << "\n"
            << "frame 50 tap " << kFirstRecipeTap << "\n"
            << "frame 90 tap " << kCookNextTap << "\n"
-           << shake << "frame 1560 tap " << kResultOkTap << "\n";
+           << shake << "frame 1420 tap " << kResultOkTap << "\n";
     LaunchResult run = game.Args(args)
                            .Script(script.str())
                            .Screenshot(80, "detail")
-                           .Screenshot(1540, "result")
-                           .Frames(1600)
+                           .Screenshot(1400, "result")
+                           .Frames(1460)
                            .Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(Printed(run, "cooking harness: Recipe at frame")) << run.output;
@@ -76,8 +77,8 @@ TEST(CookingHarnessRun, TheRoadFromTheListToTheShelfSpendsTheMaterials) {
     for (const ProductStockData& unit : saved.ShopStock) EXPECT_EQ(unit.FlavorId, 1);
     EXPECT_EQ(saved.WaitAddStock.Stock, 0);
     // The detail's cook button is green (all there), the result's OK too.
-    EXPECT_TRUE(NearColor(game.Pixel("detail", 378, 816), {0x3f, 0xb3, 0x5a, 0xff}, 60));
-    EXPECT_TRUE(NearColor(game.Pixel("result", 400, 790), {0x3f, 0xb3, 0x5a, 0xff}, 60));
+    EXPECT_TRUE(NearColor(game.Pixel("detail", 420, 826), {0x3f, 0xb3, 0x5a, 0xff}, 60));
+    EXPECT_TRUE(NearColor(game.Pixel("result", 420, 826), {0x3f, 0xb3, 0x5a, 0xff}, 60));
 }
 
 }  // namespace

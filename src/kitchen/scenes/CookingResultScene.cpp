@@ -51,34 +51,34 @@ engine::GameObject& Headline(engine::Transform& parent, const char* name, const 
 }  // namespace
 
 void BuildCookingResultsScene(engine::Scene& scene) {
-    DialogFrame frame = MakeDialogFrame(scene, "UI/CookingResultsTitle", {640.f, 1000.f}, 130);
+    DialogFrame frame = MakeDialogFrame(scene, "UI/CookingResultsTitle", {640.f, 1080.f}, 130);
     auto& w = *frame.window;
     auto& result = w.gameObject().AddComponent<CookingResult>();
 
     result.perfectResultObject = &Headline(w, "PerfectResult", "UI/CookingResultsPerfect", "#ff9f1c");
     result.goodResultObject = &Headline(w, "GoodResult", "UI/CookingResultsGood", "#3fb35a");
     result.failureResultObject = &Headline(w, "FailureResult", "UI/CookingResultsFailure", "#7a5232");
-    result.glitterEffect = &Still(w, "Glitter", "Kitchen/Cooking/Glitter", {Top, {0.f, -200.f}, {420.f, 330.f}}).gameObject();
-    result.popcornTarget = &MakeRect(w, "Popcorn", {Top, {0.f, -220.f}, {300.f, 300.f}}).transform();
-    result.smokeEffect = &Still(w, "Smoke", "Kitchen/Effects/Smoke", {Top, {0.f, -230.f}, {300.f, 280.f}}).gameObject();
+    result.glitterEffect = &Still(w, "Glitter", "Kitchen/Cooking/Glitter", {Top, {0.f, -196.f}, {420.f, 320.f}}).gameObject();
+    result.popcornTarget = &MakeRect(w, "Popcorn", {Top, {0.f, -206.f}, {300.f, 300.f}}).transform();
+    result.smokeEffect = &Still(w, "Smoke", "Kitchen/Effects/Smoke", {Top, {0.f, -216.f}, {300.f, 280.f}}).gameObject();
 
-    auto& detail = MakeRect(w, "Detail", {Top, {0.f, -540.f}, {560.f, 60.f}});
+    auto& detail = MakeRect(w, "Detail", {Top, {0.f, -516.f}, {560.f, 60.f}});
     result.detailObject = &detail.gameObject();
     result.popcornText = &Label(detail, "Name", "", {kLeft, {0.f, 0.f}, {400.f, 60.f}}, 38, kBrown, engine::TextAnchor::MiddleLeft);
     result.quantityText = &Label(detail, "Quantity", "", {kRight, {0.f, 0.f}, {140.f, 60.f}}, 38, kBrown,
                                  engine::TextAnchor::MiddleRight);
 
-    auto& explain = MakeRect(w, "Explain", {Top, {0.f, -610.f}, {560.f, 90.f}});
+    auto& explain = MakeRect(w, "Explain", {Top, {0.f, -590.f}, {560.f, 90.f}});
     TermLabel(explain, "Text", "UI/CookingResultsGoodExplain", {Center, {0.f, 0.f}, {560.f, 90.f}}, 26, Hex("#7a5232"));
     result.explainObject = &explain.gameObject();
-    auto& rarityExplain = MakeRect(w, "ExplainWithRarity", {Top, {0.f, -610.f}, {560.f, 150.f}});
-    result.rarityView = &BuildRarityBadges(rarityExplain, {kLeft, {10.f, 30.f}, {80.f, 80.f}});
-    result.popcornTextPerfect = &Label(rarityExplain, "Name", "", {TopLeft, {110.f, 0.f}, {440.f, 50.f}}, 30, kBrown,
+    auto& rarityExplain = MakeRect(w, "ExplainWithRarity", {Top, {0.f, -590.f}, {560.f, 140.f}});
+    result.rarityView = &BuildRarityBadges(rarityExplain, {TopLeft, {10.f, -10.f}, {80.f, 80.f}});
+    result.popcornTextPerfect = &Label(rarityExplain, "Name", "", {TopLeft, {110.f, -4.f}, {440.f, 44.f}}, 30, kBrown,
                                        engine::TextAnchor::MiddleLeft);
-    result.rarityText = &Label(rarityExplain, "Rarity", "", {TopLeft, {110.f, -50.f}, {440.f, 56.f}}, 34, Hex("#ff9f1c"),
+    result.rarityText = &Label(rarityExplain, "Rarity", "", {TopLeft, {110.f, -50.f}, {440.f, 50.f}}, 34, Hex("#ff9f1c"),
                                engine::TextAnchor::MiddleLeft);
     result.explainWithRarityObject = &rarityExplain.gameObject();
-    result.coinView = &BuildCoinView(w, {Bottom, {0.f, 250.f}, {340.f, 62.f}});
+    result.coinView = &BuildCoinView(w, {Top, {0.f, -740.f}, {340.f, 62.f}});
 
     result.perfectButton =
         &TermButton(w, "PerfectButton", "UI/Common/Button_Red", "UI/CookingResultsPerfectVideo", {Bottom, {0.f, 140.f}, {420.f, 92.f}}, 30);

@@ -176,7 +176,7 @@ PopcornGameView& BuildGameView(engine::Scene& scene, PanArea& area) {
     auto& canvas = MakeCanvas(scene, "StoveCanvas", -1);  // behind the pan's world and the gauge
     Still(canvas, "Stove", "Kitchen/Cooking/Stove", {Bottom, {0.f, 120.f}, {700.f, 300.f}});
     auto& view = canvas.gameObject().AddComponent<PopcornGameView>();
-    view.fire = &Mark(canvas, "Fire", "Kitchen/Cooking/Fire", {Bottom, {0.f, 300.f}, {420.f, 120.f}});
+    view.fire = &Mark(canvas, "Fire", "Kitchen/Cooking/Fire", {Bottom, {0.f, 330.f}, {360.f, 80.f}});
     view.oilEffect = &Mark(*area.canvas, "Oil", "Kitchen/Cooking/Oil", {Center, {0.f, -250.f}, {300.f, 60.f}});
     view.streamEffect = &Mark(*area.canvas, "Steam", "Kitchen/Cooking/Steam", {Center, {0.f, -40.f}, {360.f, 260.f}});
     view.onToggle = &Mark(canvas, "SwitchOn", "Kitchen/Cooking/SwitchOn", {BottomLeft, {60.f, 170.f}, {110.f, 110.f}});

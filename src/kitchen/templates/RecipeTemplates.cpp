@@ -54,7 +54,7 @@ void BuildRecipeRow(engine::GameObject& root) {
     view.flavor2View = &third.gameObject();
 
     auto& lock = Picture(row, "LockPanel", "", {Center, {0.f, 0.f}, {RecipeRowWidth, RecipeRowHeight}},
-                         engine::Color(0.2f, 0.12f, 0.05f, 0.62f));
+                         engine::Color(0.2f, 0.12f, 0.05f, 0.8f));
     view.lockPanelText = &Label(lock.transform(), "Text", "", {Center, {0.f, 0.f}, {RecipeRowWidth - 40.f, 80.f}}, 34,
                                 engine::Color::white());
     view.lockPanel = &lock.gameObject();
