@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include <utility>
 
 #include "core/LocalCacheManager.h"
 #include "core/TransformExtensions.h"
@@ -23,7 +24,8 @@ std::array<float*, MainGameDebugView::ParameterCount> Fields(PanData& pan) {
 
 }  // namespace
 
-void MainGameDebugParameter::Start() {
+void MainGameDebugParameter::Wire() {
+    if (std::exchange(wired_, true)) return;
     auto* s = slider.get();
     if (s) {
         s->SetMinValue(minValue);
@@ -88,6 +90,8 @@ void MainGameDebugView::Initialize() {
         TransitionManager::Instance().LoadScene(GameScenes::Main);
     });
 
+    for (auto& parameter : panDataParameters)
+        if (auto* p = parameter.get()) p->Wire();
     if (auto pan = LocalCacheManager::Load<std::shared_ptr<PanData>>(PopcornGameManager::PanDataTag, {})) {
         debugPanData = *pan;
         SetPanDataToParam(*pan);

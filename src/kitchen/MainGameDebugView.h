@@ -32,12 +32,16 @@ public:
     engine::Observable<float> OnValueChange() const { return changes_.AsObservable(); }
     void SetValue(float value);
     float Value() const;
+    // Takes the range and listens to the slider and the number field; once, from Start or from
+    // the panel's Initialize (the closed panel's controls have not started).
+    void Wire();
 
 protected:
-    void Start() override;
+    void Start() override { Wire(); }
     void OnDestroy() override;
 
 private:
+    bool wired_ = false;
     engine::Subject<float> changes_;
     int sliderListener_ = 0, fieldListener_ = 0;
 };

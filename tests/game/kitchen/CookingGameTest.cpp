@@ -1,9 +1,12 @@
 // The pan mini-game in the Cooking scene as the road reaches it: the explanation first during
 // the first play, the tutorial window, a touch (a change of the press) starting the play, the
-// hand-off to the result 1.2 s after the grade, a replay with new kernels, the character's marks.
+// hand-off to the result 1.2 s after the grade, a replay with new kernels, the character's marks,
+// and the tuning panel.
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "kitchen/GameGuideDialog.h"
+#include "kitchen/MainGameDebugView.h"
 #include "kitchen/PopcornGameManager.h"
 #include "tests/game/kitchen/CookingRoadSupport.h"
 
@@ -114,6 +117,44 @@ TEST_F(CookingGame, TheCharacterSweatsOnlyWhenHotAndFlowersOnlyInTheWindow) {
         EXPECT_EQ(Shown(view.characterFlower), flower) << ToString(condition);
     }
     EXPECT_THROW(view.ChangeCharacterState(static_cast<ThermalCondition>(7)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace popshop
+
+namespace popshop {
+namespace {
+
+class TuningPanel : public CookingGame {};
+
+TEST_F(TuningPanel, EditsGoIntoTheHeatAtOnceAndARestartKeepsThem) {
+    PopcornGameManager* game = OpenCooking();
+    ASSERT_NE(game, nullptr);
+    auto* panel = Find<MainGameDebugView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->view->activeSelf());
+    panel->Initialize();
+    const auto pan = Pan(1);
+    ASSERT_EQ(panel->panDataParameters.size(), MainGameDebugView::ParameterCount);
+    EXPECT_FLOAT_EQ(panel->panDataParameters[6]->Value(), pan->yellowSize);
+
+    panel->panDataParameters[6]->slider->SetValue(0.25f);  // yellowSize
+    rt.StepFrames(2);
+    EXPECT_FLOAT_EQ(game->thermalControl->yellowSize, 0.25f);
+    EXPECT_FLOAT_EQ(panel->debugPanData.yellowSize, 0.25f);
+    EXPECT_EQ(panel->debugPanData.id, pan->id);
+    EXPECT_EQ(panel->panDataParameters[6]->inputField->text(), "0.25");
+
+    panel->panDataParameters[0]->inputField->SetText("0.125");  // panFactor, typed
+    panel->panDataParameters[0]->inputField->onEndEdit.Invoke("0.125");
+    rt.StepFrames(2);
+    EXPECT_FLOAT_EQ(game->thermalControl->panFactor, 0.125f);
+
+    panel->gameResetButton->Press();
+    rt.StepFrames(2);
+    EXPECT_EQ(game->State().Value(), GameState::Guide);
+    EXPECT_FLOAT_EQ(game->thermalControl->yellowSize, 0.25f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // confirmation that places the batch and counts towards an interstitial, and a bulk-order item.
 #include <gtest/gtest.h>
 
+#include "engine/base/Random.h"
 #include "kitchen/CookingResult.h"
 #include "market/Market.h"
 #include "services/CryptoPrefs.h"
@@ -34,6 +35,16 @@ protected:
         return Find<CookingResult>();
     }
     bool ButtonShown(const engine::Handle<engine::ui::Button>& button) { return button->gameObject().activeSelf(); }
+    // A Good batch with materials for it, confirmed once its buttons show.
+    void ConfirmGood() {
+        Data().cornSeed = 20;
+        Data().Material = {{2, 5}};
+        CookingResult* result = OpenResult(CornResult::Good);
+        ASSERT_NE(result, nullptr);
+        rt.StepSeconds(1.3f);
+        result->okButton->Press();
+        rt.StepFrames(3);
+    }
     bool Paused() { return Market::Instance().IsPause.Value(); }
 
     std::shared_ptr<ProductData> recipe_;
@@ -127,13 +138,7 @@ TEST_F(CookingResultScene, OkPlacesTheBatchAndEverySecondConfirmationAsksForAnIn
     for (auto [before, after] : {Case{0, 1}, {1, 0}, {0, 1}}) {
         CryptoPrefs::SetInt(CookingResult::CookSuccessKey, before);
         Data().ShopStock.clear();
-        Data().cornSeed = 20;
-        Data().Material = {{2, 5}};
-        CookingResult* result = OpenResult(CornResult::Good);
-        ASSERT_NE(result, nullptr);
-        rt.StepSeconds(1.3f);
-        result->okButton->Press();
-        rt.StepFrames(3);
+        ConfirmGood();
         EXPECT_EQ(CryptoPrefs::GetInt(CookingResult::CookSuccessKey, 0), after) << before;
         EXPECT_FALSE(Loaded(GameScenes::CookingResults));
         EXPECT_FALSE(Paused());
@@ -141,6 +146,30 @@ TEST_F(CookingResultScene, OkPlacesTheBatchAndEverySecondConfirmationAsksForAnIn
         EXPECT_EQ(saved.ShopStock.size(), 10u);
         EXPECT_EQ(saved.WaitAddStock.Stock, 0);
         EXPECT_FALSE(saved.vipCustomerFirstOpen) << "10 units in all: no VIP window";
+    }
+}
+
+TEST_F(CookingResultScene, AVipWindowMayOpenOnlyFromThirtyUnitsInStock) {
+    struct Case { int shelfBefore; bool mayOpen; };
+    for (auto [shelfBefore, mayOpen] : {Case{9, false}, {10, true}}) {
+        int opened = 0;
+        for (int trial = 0; trial < 30; ++trial) {
+            engine::Random::InitState(100 + trial);
+            Data().ShopStock.assign(static_cast<std::size_t>(shelfBefore), ProductStockData{3, ProductRarity::Normal, 0});
+            StorageTank tank;
+            tank.Capacity = Const::TankCapacity;
+            tank.FlavorId = 3;
+            tank.AddStock(ProductRarity::Normal, 10);
+            Data().StorageTanks = {tank};
+            Data().vipCustomerFirstOpen = false;
+            ConfirmGood();
+            if (!Reloaded().vipCustomerFirstOpen) continue;
+            ++opened;
+            const auto end = engine::DateTime::FromBinary(Reloaded().vipCustomerLimitTime);
+            EXPECT_NEAR((end - UtcNow()).TotalSeconds(), 60.0, 1.0);
+        }
+        EXPECT_EQ(opened > 0, mayOpen) << shelfBefore << " on the shelf: " << opened << " of 30";
+        EXPECT_LT(opened, 20) << "about one in five";
     }
 }
 
