@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/BehaviourExtensions.h"
 #include "core/Const.h"
+#include "core/FloatExtentions.h"
 #include "core/GameClock.h"
 #include "core/GameDataManager.h"
 #include "core/SpreadsheetDataManager.h"
@@ -47,6 +49,7 @@ namespace popshop {
 namespace {
 
 constexpr float kTapSize = 1.2f;  // the touch area of a customer's look, floor units
+constexpr float CoinEffectRise = 70.f;  // canvas units over the counter
 
 GameData& Data() { return GameDataManager::GameData(); }
 bool FirstPlayDone() { return HasFlag(Data().FinishedFlags, TutorialFlag::FirstPlay); }
@@ -334,6 +337,12 @@ void MarketManager::CoinEffect(int count, std::function<void(engine::Vector3)> c
     effect.transform().SetLocalPosition({});
     if (auto* text = effect.GetComponentInChildren<engine::ui::Text>()) text->SetText(std::to_string(count));
     engine::Handle<engine::GameObject> shown(effect);
+    // It rises over the counter while it waits.
+    BehaviourExtensions::CallLerp(
+        *this, CoinEffectSeconds,
+        [shown](float t) {
+            if (auto* rising = shown.get()) rising->transform().SetLocalPosition({0.f, CoinEffectRise * FloatExtentions::EaseOutQuadratic(t), 0.f});
+        });
     engine::rx::Timer(CoinEffectSeconds).Subscribe([shown, callback](std::int64_t) {
         engine::GameObject* effect = shown.get();
         if (!effect) return;

@@ -62,7 +62,7 @@ TEST(MarketSceneRun, ADecorationBoughtWithCustomiseCoinsStandsAtTheMarket) {
     LaunchResult run = game.Script(kToMarket)
                            .Script("frame 300 tap 491 50\n"    // the header's customise button
                                    "frame 360 tap 270 621\n"   // the explanation's OK
-                                   "frame 420 tap 210 642\n"   // the red signboard
+                                   "frame 420 tap 210 545\n"   // the red signboard
                                    "frame 480 tap 270 689\n"   // the dialog's Buy
                                    "frame 600 tap 494 50\n")   // the screen's close
                            .Screenshot(340, "explanation")

@@ -24,6 +24,7 @@
 #include "market/scenes/StallScene.h"
 #include "shell/presentation/TextWithCountUpInt.h"
 #include "shell/scenes/DialogFrame.h"
+#include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
 
 namespace popshop {
@@ -35,10 +36,11 @@ const engine::Color kBrown = Hex("#5a3212");
 constexpr const char* kItemTemplate = "Customize/Item";
 constexpr const char* kListTemplate = "Customize/List";
 constexpr engine::Vector2 kCell{164.f, 196.f};
-constexpr float kPanelHeight = 660.f;
+constexpr float kPanelHeight = 794.f;  // its lower band lies under the banner strip
 constexpr float kTabY = -14.f, kTabHeight = 84.f;
-// The preview frames the stall in the upper half, below the title bar.
-constexpr float kPreviewCentreY = -1.3f;
+// The preview frames the whole stall between the title bar and the panel.
+constexpr float kPreviewCentreY = -3.7f;
+constexpr float kPreviewHalfHeight = 13.f;
 
 void RegisterEntryTemplates() {
     engine::ObjectTemplates::Register(kItemTemplate, [](engine::GameObject& root) {
@@ -47,7 +49,7 @@ void RegisterEntryTemplates() {
         auto& item = root.AddComponent<ShopCustomizeItem>();
         auto& face = MakeButton(rect, "Button", "Customize/Entry", "", {Center, {0.f, 0.f}, kCell});
         item.button = &face;
-        auto& icon = MakeRect(face.transform(), "Icon", {Top, {0.f, -10.f}, {128.f, 128.f}});
+        auto& icon = MakeRect(face.transform(), "Icon", {Center, {0.f, 22.f}, {128.f, 128.f}});
         item.iconTarget = &icon.transform();
         auto& frame = Picture(face.transform(), "SelectedFrame", "Customize/EntryFrame", {Center, {0.f, 0.f}, kCell});
         frame.raycastTarget = false;
@@ -55,10 +57,10 @@ void RegisterEntryTemplates() {
 
         auto& lock = Picture(face.transform(), "Lock", "Customize/Lock", {Center, {0.f, 0.f}, kCell});
         lock.raycastTarget = false;
-        auto& level = Label(lock.transform(), "Level", "1", {Bottom, {22.f, 10.f}, {80.f, 44.f}}, 30, engine::Color::white(),
+        auto& level = Label(lock.transform(), "Level", "1", {Bottom, {32.f, 10.f}, {60.f, 44.f}}, 30, engine::Color::white(),
                             engine::TextAnchor::MiddleLeft);
         level.raycastTarget = false;
-        TermLabel(lock.transform(), "Caption", "UI/CustomizeUnlockLevel", {Bottom, {-34.f, 10.f}, {90.f, 44.f}}, 24,
+        TermLabel(lock.transform(), "Caption", "UI/CustomizeUnlockLevel", {Bottom, {-22.f, 10.f}, {60.f, 44.f}}, 26,
                   engine::Color::white(), engine::TextAnchor::MiddleRight).raycastTarget = false;
         item.lockObject = &lock.gameObject();
         item.unlockLevelText = &level;
@@ -127,7 +129,7 @@ ShopCustomizeSelector& BuildSelector(engine::Transform& canvas) {
     for (int i = 0; i < 5; ++i) selector.*tabs[i] = &Tab(panel.transform(), i, terms[i]);
 
     auto& view = Fill(panel.transform(), "Scroll");
-    view.SetOffsetMin({0.f, 20.f});
+    view.SetOffsetMin({0.f, FooterBarHeight + BannerStripHeight + 6.f});
     view.SetOffsetMax({0.f, kTabY - kTabHeight - 10.f});
     view.gameObject().AddComponent<engine::ui::RectMask2D>();
     view.gameObject().AddComponent<engine::ui::Image>().color = engine::Color(1.f, 1.f, 1.f, 0.f);  // drags scroll
@@ -171,7 +173,7 @@ engine::ui::Text& InfoRow(engine::Transform& window, const std::string& name, co
 }  // namespace
 
 void BuildCustomizeScene(engine::Scene& scene) {
-    market::BuildFloorCamera(nullptr, kPreviewCentreY, market::StallCameraHalfHeight).SetTag("MainCamera");
+    market::BuildFloorCamera(nullptr, kPreviewCentreY, kPreviewHalfHeight).SetTag("MainCamera");
     auto& floor = engine::GameObject::Create("Preview");
     market::BuildStreetBackdrop(floor.transform());
     auto& screen = floor.AddComponent<ShopCustomize>();
@@ -193,7 +195,7 @@ void BuildCustomizationPurchaseScene(engine::Scene& scene) {
 
     auto& purchase = MakeRect(w, "PurchaseMode", {Center, {0.f, 0.f}, {620.f, 760.f}});
     dialog.purchaseObject = &purchase.gameObject();
-    dialog.imageTransform = &MakeRect(purchase, "Image", {Top, {0.f, -116.f}, {170.f, 170.f}}).transform();
+    dialog.imageTransform = &MakeRect(purchase, "Image", {Center, {0.f, 170.f}, {170.f, 170.f}}).transform();
     auto& price = MakeRect(purchase, "Price", {Bottom, {0.f, 170.f}, {300.f, 60.f}});
     Still(price, "Coin", "Mission/Icon_CustomizeCoin", {{0.f, 0.5f}, {40.f, 0.f}, {56.f, 56.f}});
     dialog.priceText = &Label(price, "Text", "0", {Center, {30.f, 0.f}, {160.f, 56.f}}, 40, kBrown);
@@ -210,7 +212,7 @@ void BuildCustomizationPurchaseScene(engine::Scene& scene) {
 
     auto& detail = MakeRect(w, "DetailMode", {Center, {0.f, 0.f}, {620.f, 760.f}});
     dialog.detailObject = &detail.gameObject();
-    dialog.detailImageTransform = &MakeRect(detail, "Image", {Top, {0.f, -116.f}, {170.f, 170.f}}).transform();
+    dialog.detailImageTransform = &MakeRect(detail, "Image", {Center, {0.f, 170.f}, {170.f, 170.f}}).transform();
     dialog.closeButton2 =
         &TermButton(detail, "CloseButton2", "UI/Common/Button_Green", "UI/CommonOK", {Bottom, {0.f, 40.f}, {240.f, 96.f}});
 }

@@ -58,9 +58,9 @@ MarketSignBoardView& BuildSignBoard(engine::Transform& floor) {
     root.transform().SetLocalPosition(kTastingBoardPlace);
     auto& view = root.AddComponent<MarketSignBoardView>();
     view.normalBoardObject = &Sprite(root.transform(), "Normal", "Market/SignBoard/Normal", {}, 0.7f, kSignOrder).gameObject();
-    auto& tasting = Sprite(root.transform(), "Tasting", "Market/SignBoard/Tasting", {}, 0.9f, kSignOrder);
+    auto& tasting = Sprite(root.transform(), "Tasting", "Market/SignBoard/Tasting", {}, 1.05f, kSignOrder);
     auto& text = engine::GameObject::Create("RemainTime", &tasting.transform()).AddComponent<engine::ui::TextMesh>();
-    text.fontSize = 26;
+    text.fontSize = 21;
     text.characterSize = 0.1f;
     text.anchor = engine::TextAnchor::MiddleCenter;
     text.alignment = engine::ui::TextMesh::Alignment::Center;

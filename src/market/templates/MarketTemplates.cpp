@@ -220,17 +220,17 @@ void RegisterSaleCoinEffect() {
         root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({200.f, 80.f});
         auto& coin = Child(root, "Coin").AddComponent<engine::ui::RectTransform>();
         coin.SetSizeDelta({64.f, 64.f});
-        coin.SetAnchoredPosition({-40.f, 0.f});
+        coin.SetAnchoredPosition({0.f, 0.f});
         auto& icon = coin.gameObject().AddComponent<engine::ui::Image>();
         icon.sprite = engine::SpriteLibrary::LoadOrPlaceholder("UI/Common/Icon_Coin");
         icon.raycastTarget = false;
         auto& amount = Child(root, "Amount").AddComponent<engine::ui::RectTransform>();
-        amount.SetSizeDelta({120.f, 64.f});
-        amount.SetAnchoredPosition({40.f, 0.f});
+        amount.SetSizeDelta({160.f, 56.f});
+        amount.SetAnchoredPosition({0.f, 58.f});
         auto& text = amount.gameObject().AddComponent<engine::ui::Text>();
-        text.fontSize = 40;
-        text.color = engine::Color{1.f, 0.84f, 0.29f, 1.f};
-        text.alignment = engine::TextAnchor::MiddleLeft;
+        text.fontSize = 44;
+        text.color = engine::Color{0.36f, 0.23f, 0.16f, 1.f};  // outline brown over the awning
+        text.alignment = engine::TextAnchor::MiddleCenter;
         text.raycastTarget = false;
     });
 }
