@@ -49,7 +49,7 @@ namespace popshop {
 namespace {
 
 constexpr float kTapSize = 1.2f;  // the touch area of a customer's look, floor units
-constexpr float CoinEffectRise = 70.f;  // canvas units over the counter
+constexpr float CoinEffectRise = 50.f;  // canvas units over the counter
 
 GameData& Data() { return GameDataManager::GameData(); }
 bool FirstPlayDone() { return HasFlag(Data().FinishedFlags, TutorialFlag::FirstPlay); }

@@ -1,5 +1,5 @@
 // marketing: under the floor camera the street, the decorated stall with its cart, the blue
-// brother, the closed sign, the tasting board and the VIP figure; on the canvas the bars, the
+// brother, the closed sign, the tasting board, the wall clock and the VIP figure; on the canvas the bars, the
 // customise coins, the increase-customer and VIP buttons, the sale coins' layer and the
 // tutorial's mask. Floor units: the stall's base at y = 1, x = ±5.4 at the frame's edges.
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TextMesh.h"
 #include "market/BrotherBlueView.h"
+#include "market/ClockView.h"
 #include "market/IncreaseCustomerButtonView.h"
 #include "market/MarketCartView.h"
 #include "market/MarketManager.h"
@@ -38,6 +39,7 @@ using namespace ui;
 constexpr int kSignOrder = 30;  // in front of the cart and the figures
 const engine::Vector3 kClosedSignPlace{0.f, 2.35f, -1.f};
 const engine::Vector3 kTastingBoardPlace{-3.55f, 5.55f, 0.f};
+const engine::Vector3 kClockPlace{3.7f, 5.55f, 0.f};
 const engine::Vector3 kVipStart{-7.f, -0.7f, -0.7f};
 const engine::Vector3 kVipSpot{-3.3f, -0.7f, 0.f};
 
@@ -69,6 +71,14 @@ MarketSignBoardView& BuildSignBoard(engine::Transform& floor) {
     view.tastingBoardObject = &tasting.gameObject();
     view.remainTimeText = &text;
     return view;
+}
+
+// The wall clock over the stall's right, showing the local time.
+void BuildClock(engine::Transform& floor) {
+    auto& face = Sprite(floor, "Clock", "Market/Clock/Face", kClockPlace, 0.8f, kSignOrder - 2);
+    auto& clock = face.gameObject().AddComponent<ClockView>();
+    clock.shortNeedle = &Sprite(face.transform(), "Short", "Market/Clock/Short", {}, 1.f, kSignOrder - 1).transform();
+    clock.longNeedle = &Sprite(face.transform(), "Long", "Market/Clock/Long", {}, 1.f, kSignOrder - 1).transform();
 }
 
 // The VIP figure walks in from the left to its spot with its bubble; the button is on the canvas.
@@ -137,6 +147,7 @@ void BuildMarketingScene(engine::Scene& scene) {
     closed.gameObject().SetActive(false);
     manager.closeSign = &closed.gameObject();
     manager.signBoardView = &BuildSignBoard(floor.transform());
+    BuildClock(floor.transform());
     manager.coinPrefab = engine::ObjectTemplates::Find(market::SaleCoinEffect);
 
     BuildMainScreenBars(scene, [&](engine::ui::RectTransform& canvas) {
@@ -146,7 +157,7 @@ void BuildMarketingScene(engine::Scene& scene) {
                                      {Bottom, {-250.f, FooterBarHeight + BannerStripHeight + 50.f}, {200.f, 110.f}});
         manager.vipCustomerButtonView = &BuildVip(floor.transform(), vipButton);
         // Sale coins rise over the blue brother at the counter.
-        manager.rootTransform = &MakeRect(canvas, "SaleCoins", {Center, {0.f, 230.f}, {10.f, 10.f}}).transform();
+        manager.rootTransform = &MakeRect(canvas, "SaleCoins", {Center, {0.f, 150.f}, {10.f, 10.f}}).transform();
         // The tutorial's hole lies over the street's centre, where its customer stops.
         auto& target = MakeRect(canvas, "WalkerTarget", {Center, {0.f, -60.f}, {320.f, 300.f}});
         if (auto* maskObject = engine::Object::Instantiate(TutorialManager::DefaultMaskPrefab, &canvas)) {

@@ -215,6 +215,17 @@ TEST_F(MarketScene, TheMarketStepOfTheFirstPlayEndsThreeSecondsAfterItsCustomerL
     EXPECT_TRUE(Reward().gameObject().activeSelf());
 }
 
+TEST_F(MarketScene, AFullGaugeOffersTheLevelUpOnceThePromotionHasBeenOverForASecond) {
+    Data().ViewedShopLevel = 1;
+    Data().Heart = 100000;
+    Open(GameScenes::marketing);
+    rt.StepSeconds(1.2f);
+    EXPECT_FALSE(Loaded(GameScenes::StoreLevel)) << "listening starts after 0.4 s, the promotion's value 1 s later";
+    rt.StepSeconds(0.4f);
+    EXPECT_TRUE(Loaded(GameScenes::StoreLevel));
+    EXPECT_TRUE(Floor().IsPause.Value());
+}
+
 TEST_F(MarketScene, TheCoinGiftComesOnlyAfterThePushMessageOfAFinishedFirstPlay) {
     struct Case { bool firstPlay, push, opens; };
     for (auto [firstPlay, push, opens] : {Case{true, false, false}, {false, true, false}, {true, true, true}}) {
