@@ -80,6 +80,9 @@ TEST(MarketSceneRun, ADecorationBoughtWithCustomiseCoinsStandsAtTheMarket) {
     ASSERT_FALSE(after.ShopCustomizeMyItems.empty());
     EXPECT_EQ(after.ShopCustomizeMyItems.back(), 6);
     for (const char* shot : {"explanation", "purchase", "customize", "market"}) EXPECT_TRUE(game.ScreenshotImage(shot)) << shot;
+    // Back at the market the stall's signboard is the red one (the wooden one is tan).
+    EXPECT_TRUE(NearColor(game.Pixel("market", 200, 215), {233, 79, 55, 255}));
+    EXPECT_TRUE(NearColor(game.Pixel("market", 340, 215), {233, 79, 55, 255}));
 }
 
 }  // namespace
