@@ -64,13 +64,16 @@ TEST(MarketSceneRun, ADecorationBoughtWithCustomiseCoinsStandsAtTheMarket) {
                                    "frame 360 tap 270 621\n"   // the explanation's OK
                                    "frame 420 tap 210 545\n"   // the red signboard
                                    "frame 480 tap 270 689\n"   // the dialog's Buy
-                                   "frame 600 tap 494 50\n")   // the screen's close
+                                   "frame 560 tap 416 50\n"    // the information button
+                                   "frame 620 tap 463 280\n"   // the information's close
+                                   "frame 680 tap 494 50\n")   // the screen's close
                            .Screenshot(340, "explanation")
                            .Screenshot(460, "purchase")
-                           .Screenshot(560, "customize")
-                           .Screenshot(700, "market")
+                           .Screenshot(540, "customize")
+                           .Screenshot(600, "information")
+                           .Screenshot(780, "market")
                            .Args(kClockAndSeed)
-                           .Frames(720)
+                           .Frames(800)
                            .Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const GameData after = SavedRecord(game);
@@ -79,7 +82,7 @@ TEST(MarketSceneRun, ADecorationBoughtWithCustomiseCoinsStandsAtTheMarket) {
     EXPECT_EQ(after.ShopCustomizeSettings.GetSetting(ShopCustomizeCategory::Category1), 6);
     ASSERT_FALSE(after.ShopCustomizeMyItems.empty());
     EXPECT_EQ(after.ShopCustomizeMyItems.back(), 6);
-    for (const char* shot : {"explanation", "purchase", "customize", "market"}) EXPECT_TRUE(game.ScreenshotImage(shot)) << shot;
+    for (const char* shot : {"explanation", "purchase", "customize", "information", "market"}) EXPECT_TRUE(game.ScreenshotImage(shot)) << shot;
     // Back at the market the stall's signboard is the red one (the wooden one is tan).
     EXPECT_TRUE(NearColor(game.Pixel("market", 200, 215), {233, 79, 55, 255}));
     EXPECT_TRUE(NearColor(game.Pixel("market", 340, 215), {233, 79, 55, 255}));
