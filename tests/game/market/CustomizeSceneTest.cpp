@@ -197,6 +197,20 @@ TEST_F(CustomizeScene, ANewCustomiseLevelBringsItsBonusesToTheShopFloorAndTheInf
     EXPECT_EQ(info->customerBonusText.get()->text(), "Lv.1");
 }
 
+TEST_F(CustomizeScene, TheInformationAtTheTopCustomiseLevelShowsNoPointsToGo) {
+    const auto levels = SpreadsheetDataManager::Instance().GetBaseDataList<ShopCustomizeLevelData>(Const::ShopCustomizeLevelDataSheet);
+    ASSERT_FALSE(levels.empty());
+    Data().ShopCustomizeLevel = levels.back()->level;
+    Data().ShopCustomizePoint = levels.back()->point;
+    Open(GameScenes::Customize);
+    Screen().customizeView.get()->infoButton.get()->Press();
+    rt.StepFrames(3);
+    auto* info = engine::Object::FindObjectOfType<ShopCustomizeInfoDialog>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->pointText.get()->text(), "--");
+    EXPECT_NE(info->salesBonusText.get()->text(), "--");
+}
+
 TEST_F(CustomizeScene, TabsSwitchOnceIn0_2Seconds) {
     Open(GameScenes::Customize);
     ShopCustomizeSelector& selector = *Screen().customizeSelector.get();

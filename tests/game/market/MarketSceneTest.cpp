@@ -4,6 +4,7 @@
 // ends with the tutorial customer's purchase.
 #include <gtest/gtest.h>
 
+#include "core/ScriptLocalization.h"
 #include "engine/core/Object.h"
 #include "engine/input/EventTrigger.h"
 #include "market/CustomerFigure.h"
@@ -181,6 +182,23 @@ TEST_F(MarketScene, TastingPortionsShowTheBoardInsteadOfTheRewardButton) {
     EXPECT_TRUE(board.tastingBoardObject.get()->activeSelf());
     EXPECT_FALSE(Reward().gameObject().activeSelf());
     EXPECT_TRUE(BrotherPinkView::Instance().IsTasting());
+}
+
+TEST_F(MarketScene, AStallThatClosesCancelsTheTastingWithTheTimeUpText) {
+    Data().TastingCount = 3;
+    Data().vipCustomerLimitTime = (UtcNow() + TimeSpan::FromSeconds(60)).ToBinary();
+    Open(GameScenes::marketing);
+    MarketSignBoardView& board = *Manager().signBoardView.get();
+    rt.StepSeconds(1.f);
+    EXPECT_NE(board.remainTimeText.get()->text, ScriptLocalization::UI::MarketingTastingTimeUp());
+    Data().ShopStock.clear();
+    for (auto& tank : Data().StorageTanks) tank.Stocks.clear();
+    Floor().CheckStock(Data().ShopStock);
+    rt.StepFrames(2);
+    EXPECT_TRUE(Manager().closeSign.get()->activeSelf());
+    EXPECT_EQ(board.remainTimeText.get()->text, ScriptLocalization::UI::MarketingTastingTimeUp());
+    EXPECT_FALSE(BrotherPinkView::Instance().IsTasting());
+    EXPECT_LE(DateTime::FromBinary(Data().vipCustomerLimitTime).Ticks(), UtcNow().Ticks());
 }
 
 TEST_F(MarketScene, TheMarketStepOfTheFirstPlayEndsThreeSecondsAfterItsCustomerLeavesEating) {
