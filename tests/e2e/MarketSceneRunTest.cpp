@@ -33,6 +33,9 @@ TEST(MarketSceneRun, TheSaleTabShowsCustomersBuyingAndTheirCoinsReachTheRecordOn
     const GameData before = SavedRecord(game);
     LaunchResult run = game.Script(kToMarket)
                            .Screenshot(kMarketFrame + 20 * 60, "market")
+                           .Screenshot(kMarketFrame + 20 * 60 + 20, "flight1")
+                           .Screenshot(kMarketFrame + 20 * 60 + 40, "flight2")
+                           .Screenshot(kMarketFrame + 20 * 60 + 60, "flight3")
                            .Screenshot(kMarketFrame + 40 * 60, "market_later")
                            .Args(kClockAndSeed)
                            .Frames(kMarketFrame + 45 * 60)
