@@ -7,9 +7,8 @@
 #include "core/GameDataManager.h"
 #include "core/LocalCacheManager.h"
 #include "core/SpreadsheetDataManager.h"
-#include "engine/input/Input.h"
-#include "engine/rx/FrameStreams.h"
 #include "kitchen/GameGuideDialog.h"
+#include "kitchen/PopcornPlay.h"
 #include "shell/SoundManager.h"
 #include "shell/TransitionManager.h"
 
@@ -72,38 +71,8 @@ void PopcornGameManager::ResetGame(const PanData& pan) {
     toppingView->ResetTopping();
 
     compositeDisposable.Clear();
-    cornManager->Result()
-        .AsObservable()
-        .Skip(1)
-        .Take(1)
-        .Subscribe([this](CornResult result) {
-            state_.SetValue(GameState::Result);
-            engine::rx::Timer(resultDelay).Subscribe([this, result] { HandOver(result); }).AddTo(compositeDisposable);
-        })
-        .AddTo(compositeDisposable);
-    // A touch anywhere starts the play: the first change of the press after the reset.
-    engine::rx::EveryUpdate()
-        .Select([](std::int64_t) { return engine::Input::GetMouseButton(0); })
-        .DistinctUntilChanged()
-        .Skip(1)
-        .Where([this](bool) { return state_.Value() == GameState::Guide; })
-        .Take(1)
-        .Subscribe([this] { state_.SetValue(GameState::Playing); })
-        .AddTo(compositeDisposable);
-    state_.SetValueAndForceNotify(GameState::Guide);
-    thermalControl->Condition()
-        .AsObservable()
-        .Skip(1)
-        .Where([](ThermalCondition condition) { return condition == ThermalCondition::Yellow; })
-        .Take(1)
-        .Subscribe([this] { toppingView->StartTopping(); })
-        .AddTo(compositeDisposable);
-    cornManager->Progress()
-        .AsObservable()
-        .Where([](float progress) { return progress >= ToppingStopProgress; })
-        .Take(1)
-        .Subscribe([this] { toppingView->StopTopping(); })
-        .AddTo(compositeDisposable);
+    PopcornPlay::Start(compositeDisposable, state_, *cornManager, *thermalControl, *toppingView, resultDelay,
+                       [this](CornResult result) { HandOver(result); });
 }
 
 void PopcornGameManager::OnState(GameState state) {

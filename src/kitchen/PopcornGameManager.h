@@ -33,7 +33,6 @@ public:
     static inline const std::string PanDataTag = "PanData";
     static inline const std::string CookingResultDataTag = "CookingResultData";
     static inline const std::string RestartCallbackTag = "PopcornGameManagerRestartCallback";
-    static constexpr float ToppingStopProgress = 0.7f;
 
     // What the cooking result reads under "CookingResultData": the pan's rarity row, the grade,
     // and the action that hides the kernels still in the pan.
