@@ -88,15 +88,19 @@ void KitchenManager::Start() {
     // The opening decision: the offer ready, something owned, or nothing at all.
     const int remaining = GameClock::SecondsUntil(data.kitchenRefreshTime);
     StartCountDown();
+    auto showAdButton = [this](bool shown) {
+        if (auto* button = adButton.get()) button->gameObject().SetActive(shown);
+    };
     if (remaining < 1 && FirstPlayDone()) {
-        SetButtonActive(true);
+        showAdButton(true);
         ChooseAnimation(false);
         isshowad_ = true;
     } else if (OwnedTotal(data) != 0) {
-        if (auto* button = adButton.get()) button->gameObject().SetActive(false);
+        showAdButton(false);
         ChooseAnimation(remaining >= 1 && IsLivelyTime(data.kitchenRefreshTime));
     } else {
-        SetButtonActive(true);
+        // The countdown's first step stays as it is: the rest look too while the wait runs.
+        showAdButton(true);
         ChooseAnimation(false);
         ShowAdDialog();
         isshowad_ = true;

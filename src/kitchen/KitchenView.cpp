@@ -34,7 +34,7 @@ void KitchenView::SetLivelyAnimation() {
 }
 
 void KitchenView::SetPinkMove() {
-    if (selectedMoves_->empty()) return;
+    if (!selectedMoves_ || selectedMoves_->empty()) return;
     const Move& move = (*selectedMoves_)[static_cast<std::size_t>(moveIndex) % selectedMoves_->size()];
     wayPoint_ = move.wayPoint;
     completedDuration_ = move.stay;
@@ -49,7 +49,7 @@ void KitchenView::SetPinkMove() {
 
 void KitchenView::Update() {
     auto* pink = pinkTransform.get();
-    if (!pink || selectedMoves_->empty()) return;
+    if (!pink || !selectedMoves_ || selectedMoves_->empty()) return;
     const float dt = engine::Time::deltaTime();
     const float speed = isLively_ ? pinkLivelySpeed : pinkWalkSpeed;
     const engine::Vector3 at = pink->localPosition();

@@ -56,7 +56,7 @@ private:
     float durationDelta_ = 0.f;
     float completedDuration_ = 0.f;
     bool isLively_ = false;
-    const std::vector<Move>* selectedMoves_ = &pinkMoves;
+    const std::vector<Move>* selectedMoves_ = nullptr;  // none until a mode is chosen: he stands
 };
 
 }  // namespace popshop

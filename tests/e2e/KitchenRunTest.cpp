@@ -58,7 +58,7 @@ void WriteSave(GameRun& game, void (*change)(GameData&)) {
 constexpr std::pair<int, int> kTitle{270, 480};
 constexpr std::pair<int, int> kCookButton{270, 733};
 constexpr std::pair<int, int> kPhone{81, 251};
-constexpr std::pair<int, int> kAutoCook{446, 209};
+constexpr std::pair<int, int> kAutoCook{446, 237};
 const engine::render::Rgba8 kCream{255, 246, 224, 255};
 
 TEST(KitchenRun, ANewGameOpensTheLevelOneDialogThenConversationOneThenTheArrowOnTheCookButton) {
@@ -106,7 +106,7 @@ TEST(KitchenRun, NothingOwnedOpensTheCoinOfferAtOnceAndAWatchedVideoPays100Coins
     game.WriteFile("settings.json", kOnlineAdSettings);
     std::vector<std::string> args = kClockAndSeed;
     args.insert(args.end(), {"--settings", (game.dataDir() / "settings.json").string()});
-    constexpr double kOfferOk = 4.0, kClose = kOfferOk + 5.5, kCoinsOk = kClose + 1.5;
+    constexpr double kOfferOk = 5.8, kClose = kOfferOk + 5.5, kCoinsOk = kClose + 1.5;
     game.Script(Tap(2.3, kTitle.first, kTitle.second) + Tap(kOfferOk, 270, 643) + Tap(kClose, 491, 49) +
                 Tap(kCoinsOk, 270, 597))
         .Screenshot(Frame(kOfferOk - 0.3), "offer")
@@ -142,8 +142,8 @@ TEST(KitchenRun, ASaveThatHasSoldEnoughRingsThePhoneAndItsTapShowsTheCall) {
     const GameData saved = SavedRecord(game);
     EXPECT_EQ(saved.OrderIdInProgress, 1);
     EXPECT_EQ(saved.OrderTextId, 1);
-    EXPECT_TRUE(NearColor(game.Pixel("call", 270, 560), kCream, 24)) << "the call's window";
-    EXPECT_FALSE(NearColor(game.Pixel("kitchen", 270, 560), kCream, 24));
+    EXPECT_TRUE(NearColor(game.Pixel("call", 270, 600), kCream, 24)) << "the call's window";
+    EXPECT_FALSE(NearColor(game.Pixel("kitchen", 270, 600), kCream, 24));
 }
 
 TEST(KitchenRun, AtShopLevelThreeTheCookerButtonOpensItsOffer) {
@@ -159,7 +159,7 @@ TEST(KitchenRun, AtShopLevelThreeTheCookerButtonOpensItsOffer) {
         .Frames(Frame(5.1));
     LaunchResult run = game.Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(NearColor(game.Pixel("cooker", 270, 560), kCream, 24)) << "the offer's window";
+    EXPECT_TRUE(NearColor(game.Pixel("cooker", 150, 650), kCream, 24)) << "the offer's window";
     EXPECT_TRUE(SavedRecord(game).AutoCookProducts.empty()) << "no run before a video";
 }
 

@@ -27,7 +27,7 @@ using namespace ui;
 constexpr float kCameraSize = 6.67f;
 constexpr float kBrotherScale = 0.6f;
 constexpr float kWalkLineY = 0.726f;  // the pink brother's path, ends at x = +-3.28
-constexpr engine::Vector3 kCookerAt{2.45f, 3.77f, 0.f};
+constexpr engine::Vector3 kCookerAt{2.45f, 3.37f, 0.f};
 constexpr int kProgressFrames = 5;
 const engine::Color kBrown = Hex("#5a3212");
 
@@ -118,7 +118,7 @@ void BuildPhone(engine::Transform& canvas, KitchenManager& kitchen) {
 
 void BuildAutoCook(engine::Transform& canvas, KitchenManager& kitchen, engine::Transform& cooker) {
     auto& button = RoundButton(canvas, "AutoCookButton", "Kitchen/UI/AutoCookButton", "UI/KitchenAutoCook",
-                               {Center, {245.f, 377.f}, {130.f, 130.f}});
+                               {Center, {245.f, 337.f}, {130.f, 130.f}});
     auto& view = button.gameObject().AddComponent<AutoCookView>();
     view.autoCookButton = &button;
     view.buttonTarget = &cooker;

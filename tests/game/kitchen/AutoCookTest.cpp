@@ -100,7 +100,7 @@ TEST_F(AutoCookTest, TheButtonAndTheProgressDialogMeasureTheRunAgainstTheRemoteH
     EXPECT_TRUE(View().cookAnimator.get()->enabled());
     EXPECT_FALSE(View().notifyIcon.get()->activeSelf());
 
-    RunEndsIn(10);
+    RunEndsIn(10.6);  // 10 s left when the dialog opens
     Open(GameScenes::Main);
     Tap();
     ASSERT_TRUE(Loaded(GameScenes::AutomaticCookingConfirmation));
