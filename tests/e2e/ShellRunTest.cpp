@@ -27,9 +27,9 @@ constexpr Rgba8 kSky{143, 211, 255, 255};
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kKitchenCounter{240, 148, 84, 255};  // a door of the kitchen's counter
 
-TEST(ShellRun, TheTitleWaitsForItsTapAndOpensTheKitchenWhoseFooterSwitchesScreens) {
-    GameRun game;
-    // A save past the kitchen's first play (a new game opens its level-1 dialog over the footer).
+// A save past the kitchen's first play, with coins (a new game opens the kitchen's level-1 dialog
+// over the bars).
+void WritePastFirstPlaySave(GameRun& game) {
     ASSERT_EQ(game.Frames(2).Launch().exitCode, 0);
     auto text = game.StoreValue(TobrinStorageFilename::Main_Data, "GameData");
     ASSERT_TRUE(text && text->is_string());
@@ -38,6 +38,11 @@ TEST(ShellRun, TheTitleWaitsForItsTapAndOpensTheKitchenWhoseFooterSwitchesScreen
     data.ViewedShopLevel = 1;
     data.coin = 50;
     game.WriteStoreValue(TobrinStorageFilename::Main_Data, "GameData", GameDataManager::GameDataToString(data));
+}
+
+TEST(ShellRun, TheTitleWaitsForItsTapAndOpensTheKitchenWhoseFooterSwitchesScreens) {
+    GameRun game;
+    WritePastFirstPlaySave(game);
     game.Script("frame 100 tap 270 480\n"   // 1.7 s: too early, ignored
                 "frame 140 tap 270 480\n"   // 2.3 s: starts the game
                 "frame 190 tap 138 897\n")  // the field tab
@@ -58,6 +63,7 @@ TEST(ShellRun, TheTitleWaitsForItsTapAndOpensTheKitchenWhoseFooterSwitchesScreen
 
 TEST(ShellRun, SettingsPersistAcrossLaunchesAndTheExitDialogQuits) {
     GameRun game;
+    WritePastFirstPlaySave(game);
     game.Script("frame 140 tap 270 480\n"  // into the kitchen
                 "frame 180 tap 48 50\n"    // settings
                 "frame 220 tap 172 357\n"  // music slider to its left end
