@@ -154,12 +154,14 @@ TEST(KitchenRun, AtShopLevelThreeTheCookerButtonOpensItsOffer) {
         data.MyRecipes = {1, 2, 3};
     });
     game.Script(Tap(2.3, kTitle.first, kTitle.second) + Tap(4.0, kAutoCook.first, kAutoCook.second))
+        .Screenshot(Frame(3.8), "kitchen")
         .Screenshot(Frame(5.0), "cooker")
         .Args(kClockAndSeed)
         .Frames(Frame(5.1));
     LaunchResult run = game.Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(NearColor(game.Pixel("cooker", 150, 650), kCream, 24)) << "the offer's window";
+    EXPECT_FALSE(NearColor(game.Pixel("kitchen", 150, 650), kCream, 24));
     EXPECT_TRUE(SavedRecord(game).AutoCookProducts.empty()) << "no run before a video";
 }
 
