@@ -17,6 +17,7 @@
 #include "kitchen/Pan.h"
 #include "kitchen/PopcornGameManager.h"
 #include "kitchen/PopcornGameView.h"
+#include "kitchen/scenes/KitchenScenes.h"
 #include "kitchen/scenes/RecipeScenes.h"
 #include "kitchen/templates/KitchenTemplates.h"
 #include "shell/GameScenes.h"
@@ -256,6 +257,7 @@ void BuildCookingScene(engine::Scene& scene) {
 void RegisterKitchen() {
     RegisterKitchenTemplates();
     engine::SceneManager::RegisterScene(ToString(GameScenes::Cooking), BuildCookingScene);
+    RegisterKitchenScenes();
     engine::SceneManager::RegisterScene(ToString(GameScenes::Recipe), BuildRecipeScene);
     engine::SceneManager::RegisterScene(ToString(GameScenes::RecipeChoice), BuildRecipeChoiceScene);
     engine::SceneManager::RegisterScene(ToString(GameScenes::CookingResults), BuildCookingResultsScene);

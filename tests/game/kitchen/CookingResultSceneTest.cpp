@@ -21,9 +21,11 @@ protected:
         Data().Material = {{2, 5}};
         Data().StorageTanks = {};
     }
-    // The result of a play with the gold pan (grade 5) over the kitchen.
-    CookingResult* OpenResult(CornResult grade, ProductViewType type = ProductViewType::Default) {
-        Open(GameScenes::Main);
+    // The result of a play with the gold pan (grade 5) over `screen` (the kitchen, unless its own
+    // first play would get in the way).
+    CookingResult* OpenResult(CornResult grade, ProductViewType type = ProductViewType::Default,
+                              GameScenes screen = GameScenes::Main) {
+        Open(screen);
         recipe_ = testing::Recipe(1, 1, 10, 5, 2, 0);
         Cache(recipe_, type);
         auto rarity = std::make_shared<RarityData>();
@@ -174,6 +176,10 @@ TEST_F(CookingResultScene, AVipWindowMayOpenOnlyFromThirtyUnitsInStock) {
 }
 
 TEST_F(CookingResultScene, ABulkOrderItemRecordsItsGradeAndAFailureNothing) {
+    // Back in the kitchen an item's road reopens the bulk-order dialog; an empty stand-in here
+    // until the dialog has its own scene.
+    const bool standIn = !engine::SceneManager::IsSceneRegistered(ToString(GameScenes::BulkOrder));
+    if (standIn) engine::SceneManager::RegisterScene(ToString(GameScenes::BulkOrder), [](engine::Scene&) {});
     LocalCacheManager::Save<int>(CookingResult::BulkOrderMaterialNumberTag, 2);
     Data().CompletedProductList = {{1, ProductRarity::Normal}, {2, ProductRarity::Normal}};
     CookingResult* result = OpenResult(CornResult::Perfect, ProductViewType::BulkOrder);
@@ -194,22 +200,24 @@ TEST_F(CookingResultScene, ABulkOrderItemRecordsItsGradeAndAFailureNothing) {
     OpenResult(CornResult::Failure, ProductViewType::BulkOrder);
     EXPECT_EQ(Reloaded().CompletedProductList.size(), 2u);
     EXPECT_EQ(Reloaded().Material[0].Amount, 3) << "a failed item's materials are spent all the same";
+    if (standIn) engine::SceneManager::UnregisterScene(ToString(GameScenes::BulkOrder));
 }
 
 TEST_F(CookingResultScene, DuringTheFirstPlayOnlyOkShowsAndAFailureIsCookedAgain) {
     Data().FinishedFlags = TutorialFlag::None;
-    CookingResult* result = OpenResult(CornResult::Good);
+    CookingResult* result = OpenResult(CornResult::Good, ProductViewType::Default, GameScenes::Title);
     ASSERT_NE(result, nullptr);
     rt.StepSeconds(1.3f);
     EXPECT_TRUE(ButtonShown(result->okButton));
     EXPECT_FALSE(ButtonShown(result->perfectButton));
     EXPECT_FALSE(ButtonShown(result->makeOneButton));
     result->okButton->Press();
-    rt.StepFrames(3);
     EXPECT_EQ(Reloaded().ShopStock.size(), 10u);
     EXPECT_EQ(CryptoPrefs::GetInt(CookingResult::CookSuccessKey, 0), 0);
+    rt.StepFrames(3);
+    EXPECT_TRUE(Loaded(GameScenes::Main));
 
-    OpenResult(CornResult::Failure);
+    OpenResult(CornResult::Failure, ProductViewType::Default, GameScenes::Title);
     rt.StepSeconds(1.4f);
     ASSERT_TRUE(Loaded(GameScenes::Conversation));
     FinishConversation();
