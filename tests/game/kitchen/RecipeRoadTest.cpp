@@ -252,3 +252,18 @@ TEST_F(RecipeRoad, OnePanShowsNoArrows) {
 
 }  // namespace
 }  // namespace popshop
+
+namespace popshop {
+namespace {
+
+TEST_F(RecipeRoad, TheKitchensCookButtonOpensTheList) {
+    Data().MyRecipes = {1};
+    Open(GameScenes::Main);
+    rt.StepSeconds(1.f);
+    Press("CookingButton");
+    rt.StepFrames(3);
+    EXPECT_TRUE(Loaded(GameScenes::Recipe));
+}
+
+}  // namespace
+}  // namespace popshop
