@@ -49,7 +49,10 @@ void GameManager::Start() {
     scoreUpdate_.AddTo(*this);
     menuState.SetValue(MenuState::StageSelect);
     state.SetValue(GameState::Ready);
-    MainScreenProgress::Wire(*this, MainScreenProgress::FrameOffer());
+    // A full heart gauge offers the level-up on the stage list, never in the middle of a run.
+    LevelUpOffer offer = MainScreenProgress::FrameOffer();
+    offer.busy = menuState.AsObservable().Select([](MenuState menu) { return menu == MenuState::Game; });
+    MainScreenProgress::Wire(*this, std::move(offer));
     WireMenu();
     WireRun();
     WireStageList();
