@@ -33,6 +33,8 @@ constexpr float kCameraSize = 4.8f;     // 100 pixels a unit in the 540 × 960 w
 constexpr float kCameraLead = 1.3f;     // the camera looks this far ahead of the runner
 constexpr float kJumpPeakTime = 0.38f;  // the jump rises over this, then falls as long
 constexpr float kJumpHeight = 2.3f;
+// The stage list's buttons, under the header's heart gauge and the place's boards.
+constexpr float kButtonsTop = -600.f, kButtonStep = 158.f, kButtonHeight = 142.f;
 
 engine::SpriteRenderer& WorldSprite(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                     engine::Vector3 at, engine::Vector2 scale, int order) {
@@ -133,18 +135,18 @@ StageSelectItemView& BuildStageButton(engine::Transform& list, int index) {
     static const char* const kBadges[] = {"Easy", "Normal", "Hard"};
     const char* badge = kBadges[index % 3];
     auto& button = MakeButton(list, "StageButton" + std::to_string(index + 1), "ScrollGame/UI/StageButton", "",
-                              {Top, {0.f, -590.f - 170.f * static_cast<float>(index)}, {600.f, 150.f}});
+                              {Top, {0.f, kButtonsTop - kButtonStep * static_cast<float>(index)}, {600.f, kButtonHeight}});
     auto& view = button.gameObject().AddComponent<StageSelectItemView>();
     view.button = &button;
     auto& tag = Picture(button.transform(), "Badge", std::string("ScrollGame/UI/Badge") + badge,
-                        {{0.f, 0.5f}, {24.f, 0.f}, {190.f, 96.f}});
+                        {{0.f, 0.5f}, {24.f, 0.f}, {190.f, 92.f}});
     tag.raycastTarget = false;
     TermLabel(tag.transform(), "Label", std::string("UI/ScrollGameDifficulty") + badge, {Center, {0.f, 2.f}, {180.f, 90.f}},
               34, engine::Color::white()).raycastTarget = false;
     view.stageHiScore = &Text(button.transform(), "HiScore", {{1.f, 0.5f}, {-30.f, 0.f}, {340.f, 80.f}}, 40);
-    auto& lock = Picture(button.transform(), "Lock", "ScrollGame/UI/LockCover", {Center, {0.f, 0.f}, {600.f, 150.f}});
+    auto& lock = Picture(button.transform(), "Lock", "ScrollGame/UI/LockCover", {Center, {0.f, 0.f}, {600.f, kButtonHeight}});
     Still(lock.transform(), "Icon", "ScrollGame/UI/Lock", {{0.f, 0.5f}, {40.f, 0.f}, {72.f, 80.f}});
-    view.lockText = &Text(lock.transform(), "LockText", {{0.f, 0.5f}, {130.f, 0.f}, {440.f, 120.f}}, 30,
+    view.lockText = &Text(lock.transform(), "LockText", {{0.f, 0.5f}, {130.f, 0.f}, {450.f, 120.f}}, 28,
                           engine::Color::white());
     view.lockObject = &lock.gameObject();
     return view;
@@ -154,15 +156,15 @@ StageSelectView& BuildStageList(engine::ui::RectTransform& canvas) {
     auto& root = Fill(canvas, "StageSelect");
     root.gameObject().AddComponent<engine::ui::Image>().color = Hex("#e6d9ff");
     auto& view = root.gameObject().AddComponent<StageSelectView>();
-    auto& title = Picture(root, "TitleBoard", "ScrollGame/UI/Board", {Top, {0.f, -160.f}, {660.f, 110.f}});
+    auto& title = Picture(root, "TitleBoard", "ScrollGame/UI/Board", {Top, {0.f, -212.f}, {660.f, 100.f}});
     view.titleText = &Text(title.transform(), "Title", {Center, {0.f, 0.f}, {620.f, 100.f}}, 50);
-    auto& rewards = Picture(root, "RewardBoard", "ScrollGame/UI/Board", {Top, {0.f, -290.f}, {660.f, 200.f}});
-    view.itemText = &Text(rewards.transform(), "Item", {Top, {0.f, -18.f}, {620.f, 52.f}}, 32);
-    auto& recipe = MakeRect(rewards.transform(), "Recipe", {Top, {0.f, -76.f}, {640.f, 110.f}});
+    auto& rewards = Picture(root, "RewardBoard", "ScrollGame/UI/Board", {Top, {0.f, -326.f}, {660.f, 190.f}});
+    view.itemText = &Text(rewards.transform(), "Item", {Top, {0.f, -16.f}, {620.f, 52.f}}, 32);
+    auto& recipe = MakeRect(rewards.transform(), "Recipe", {Top, {0.f, -72.f}, {640.f, 110.f}});
     view.recipeText = &Text(recipe, "RecipeText", {Top, {0.f, 0.f}, {620.f, 52.f}}, 32, Hex("#c2185b"));
     view.recipeNeedScoreText = &Text(recipe, "NeedScore", {Top, {0.f, -54.f}, {620.f, 46.f}}, 28);
     view.recipeObject = &recipe.gameObject();
-    view.totalScore = &Text(root, "TotalScore", {Top, {0.f, -506.f}, {620.f, 64.f}}, 40);
+    view.totalScore = &Text(root, "TotalScore", {Top, {0.f, -524.f}, {620.f, 60.f}}, 40);
     for (int i = 0; i < 3; ++i) view.itemViewList.emplace_back(BuildStageButton(root, i));
     return view;
 }
@@ -187,8 +189,9 @@ HeaderView& BuildRunHeader(engine::ui::RectTransform& canvas) {
     return header;
 }
 
-engine::GameObject& BuildReadyPrompt(engine::ui::RectTransform& canvas) {
-    auto& prompt = Picture(canvas, "Ready", "Shell/Prompt", {Center, {0.f, 200.f}, {520.f, 110.f}});
+// The start prompt belongs to the run header: it shows only in a run that waits for its tap.
+engine::GameObject& BuildReadyPrompt(engine::Transform& header) {
+    auto& prompt = Picture(header, "Ready", "Shell/Prompt", {Center, {0.f, 200.f}, {520.f, 110.f}});
     prompt.raycastTarget = false;
     TermLabel(prompt.transform(), "Label", "UI/ScrollGameReady", {Center, {0.f, 0.f}, {500.f, 100.f}}, 44, kBrown)
         .raycastTarget = false;
@@ -267,7 +270,7 @@ void BuildMiniGameScene(engine::Scene& scene) {
     MainScreenBars bars = BuildMainScreenBars(scene, [&manager](engine::ui::RectTransform& canvas) {
         manager.stageSelectView = &BuildStageList(canvas);
         manager.headerView = &BuildRunHeader(canvas);
-        manager.readyObject = &BuildReadyPrompt(canvas);
+        manager.readyObject = &BuildReadyPrompt(manager.headerView.get()->transform());
         manager.resultManager = &BuildResultPanel(canvas);
         manager.tutorialPopupObject = &BuildTutorialPopup(canvas);
     });
