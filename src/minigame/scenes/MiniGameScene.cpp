@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "core/AnimationCurveExtensions.h"
 #include "engine/core/ObjectTemplate.h"
+#include "minigame/DebugGame.h"
 #include "minigame/GameManager.h"
 #include "minigame/HeaderView.h"
 #include "minigame/Player.h"
@@ -251,6 +252,17 @@ engine::GameObject& BuildTutorialPopup(engine::ui::RectTransform& canvas) {
     return cover.gameObject();
 }
 
+// The debug panel's buttons go as soon as it wakes.
+void BuildDebugPanel(engine::ui::RectTransform& canvas) {
+    auto& panel = MakeRect(canvas, "DebugGame", {TopLeft, {0.f, -140.f}, {300.f, 60.f}});
+    panel.gameObject().SetActive(false);
+    auto& debug = panel.gameObject().AddComponent<DebugGame>();
+    debug.resetScoreButton = &MakeButton(panel, "ResetScore", "", "", {TopLeft, {0.f, 0.f}, {90.f, 60.f}}).gameObject();
+    debug.resetPlayCountButton = &MakeButton(panel, "ResetPlayCount", "", "", {TopLeft, {100.f, 0.f}, {90.f, 60.f}}).gameObject();
+    debug.allHiScoreButton = &MakeButton(panel, "AllHiScore", "", "", {TopLeft, {200.f, 0.f}, {90.f, 60.f}}).gameObject();
+    panel.gameObject().SetActive(true);
+}
+
 }  // namespace
 
 void BuildMiniGameScene(engine::Scene& scene) {
@@ -273,6 +285,7 @@ void BuildMiniGameScene(engine::Scene& scene) {
         manager.readyObject = &BuildReadyPrompt(manager.headerView.get()->transform());
         manager.resultManager = &BuildResultPanel(canvas);
         manager.tutorialPopupObject = &BuildTutorialPopup(canvas);
+        BuildDebugPanel(canvas);
     });
     manager.footerManager = bars.visible;
     managerObject.SetActive(true);

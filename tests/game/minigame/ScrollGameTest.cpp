@@ -10,6 +10,7 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/physics/Colliders2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigame/DebugGame.h"
 #include "minigame/GameManager.h"
 #include "minigame/HeaderView.h"
 #include "minigame/Player.h"
@@ -145,6 +146,19 @@ TEST_F(ScrollGame, MoreStagesThanButtonsLeavesTheExtraOutAndTheRecipePanelHidesA
     Data().ScrollGamePlaceScoreList = {{1, 300}};
     Open(GameScenes::MiniGame);
     EXPECT_FALSE(Game().stageSelectView.get()->recipeObject.get()->activeSelf());
+}
+
+TEST_F(ScrollGame, TheFirstVisitExplainsTheGameOnceAndTheDebugButtonsAreGone) {
+    Data().FinishedFlags = TutorialFlag::FirstPlay;
+    Open(GameScenes::MiniGame);
+    EXPECT_TRUE(Game().tutorialPopupObject.get()->activeSelf());
+    EXPECT_TRUE(HasFlag(Reloaded().FinishedFlags, TutorialFlag::ScrollGame));
+    Open(GameScenes::MiniGame);
+    EXPECT_FALSE(Game().tutorialPopupObject.get()->activeSelf());
+    auto* debug = engine::Object::FindObjectOfType<DebugGame>();
+    ASSERT_NE(debug, nullptr);
+    for (const auto* button : {&debug->resetScoreButton, &debug->resetPlayCountButton, &debug->allHiScoreButton})
+        EXPECT_EQ(button->get(), nullptr);
 }
 
 // ---- the daily allowance ----
