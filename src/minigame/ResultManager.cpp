@@ -12,6 +12,7 @@
 #include "core/SpreadsheetDataManager.h"
 #include "core/TransformExtensions.h"
 #include "engine/base/CompositeFormat.h"
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "minigame/ScrollGameSound.h"
 #include "shell/UiStreams.h"
@@ -67,6 +68,10 @@ void ResultManager::ShowResult(int score, const PlaceRows& placeRows, const Scro
 
     for (const auto& row : placeRows) {
         if (row->itemId == 0) continue;
+        if (row->needScore <= 0) {  // a broken worksheet row pays nothing rather than dividing by zero
+            engine::Log::Warning("scroll game: place row " + std::to_string(row->id) + " has no positive needScore");
+            continue;
+        }
         const int amount = score / row->needScore;
         const auto material = FindShopRow(shopRows, row->itemId, ItemCategory::Material);
         if (!material) continue;  // the worksheet pairs every item row with a material row
@@ -93,7 +98,7 @@ void ResultManager::ShowResult(int score, const PlaceRows& placeRows, const Scro
         if (auto* detail = detailObject.get())
             TransformExtensions::SetLocalPositionY(detail->transform(), defaultDetailObjectPos.y);
         GameObjectExtensions::SetActive(meterObject, true);
-        const float need = static_cast<float>(recipe->needScore);
+        const float need = static_cast<float>(std::max(recipe->needScore, 1));
         SetProgress(static_cast<float>(oldTotal) / need, false);
         std::shared_ptr<ShopData> recipeShopRow = achieved ? FindShopRow(shopRows, recipe->recipeId, ItemCategory::Recipe) : nullptr;
         const float target = static_cast<float>(newTotal) / need;

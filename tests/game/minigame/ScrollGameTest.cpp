@@ -385,6 +385,17 @@ TEST_F(ScrollGame, TheResultKeepsTheBestAddsToTheTotalAndPaysAUnitPerTarget) {
     }
 }
 
+TEST_F(ScrollGame, AnItemRowWithoutAPositiveTargetPaysNothingAndTheRunIsStillRecorded) {
+    UsePlaces({PlaceRow(1, 0, 20, 0), PlaceRow(2, 0, 0, 19)});
+    Data().Material.clear();
+    Open(GameScenes::MiniGame);
+    Game().resultManager.get()->ShowResult(120, Game().LevelPlaceList(), *Game().StageList()[0]);
+    rt.StepSeconds(1.2f);
+    EXPECT_EQ(MaterialAmount(20), -1);
+    EXPECT_EQ(Reloaded().ScrollGamePlaceScoreList[0].Score, 120);
+    EXPECT_EQ(Game().resultManager.get()->meterProgressText.get()->text(), "100%");
+}
+
 TEST_F(ScrollGame, TheMeterMovesFromTheOldTotalToTheNewAndTheRecipeIsPaidOnce) {
     Data().MyRecipes = {1};
     Data().DailyRecipeGetCount = 0;
