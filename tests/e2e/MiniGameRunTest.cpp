@@ -55,6 +55,13 @@ TEST(MiniGameRun, AScriptedRunRecordsTheBestTheTotalThePlayAndTheMaterialPaid) {
                            .Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* shot : {"stages", "run", "result"}) EXPECT_TRUE(game.ScreenshotImage(shot)) << shot;
+    // The stage list on its lavender ground, the run under its dark score bar, the result's
+    // green Close button.
+    EXPECT_TRUE(NearColor(game.Pixel("stages", 12, 420), {230, 217, 255, 255}, 12));
+    EXPECT_TRUE(NearColor(game.Pixel("run", 12, 40), {91, 58, 41, 255}, 60));
+    const auto close = game.Pixel("result", 130, 690);
+    EXPECT_GT(close.g, 150);
+    EXPECT_LT(close.r, 120);
 
     const GameData after = SavedRecord(game);
     EXPECT_EQ(after.ScrollGameTodayPlayCount, 1);
