@@ -25,7 +25,7 @@ void RegisterShell() {
     }
 
     SceneManager::RegisterScene(ToString(GameScenes::Title), BuildTitleScene);
-    for (GameScenes screen : {GameScenes::Main, GameScenes::MiniGame})
+    for (GameScenes screen : {GameScenes::Main})
         SceneManager::RegisterScene(ToString(screen),
                                     [screen](engine::Scene& scene) { BuildMainScreenFrame(scene, screen); });
     SceneManager::RegisterScene(ToString(GameScenes::SettingsDialog), BuildSettingsDialogScene);
