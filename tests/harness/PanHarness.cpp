@@ -1,5 +1,6 @@
-// Harness "pan": the Cooking scene's pan area under a stand-in for the mini-game's controller,
-// calling it in the controller's order: a reset (pan picture, tuning, topping, colliders, a new
+// Harness "pan": the Cooking scene's pan area under a stand-in for the mini-game's controller
+// (without the explanation and the cooking result), calling it in the controller's order, with
+// the game's own wiring of a play (PopcornPlay): a reset (pan picture, tuning, topping, colliders, a new
 // window and new kernels), a touch to start, the heat handed to the kernels as their grow speed,
 // the progress to the lids, the topping started at the first good heat and stopped at 70 %, and
 // the grade shown 1.2 s after it is known. Space plays again; Left/Right pick the recipe and
@@ -21,10 +22,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/rx/CompositeDisposable.h"
-#include "engine/rx/FrameStreams.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "core/ProductData.h"
 #include "kitchen/PanData.h"
+#include "kitchen/PopcornPlay.h"
 #include "kitchen/scenes/CookingScene.h"
 #include "shell/scenes/ShellUi.h"
 
@@ -34,7 +35,6 @@ namespace {
 
 constexpr const char* kSceneName = "Harness/Pan";
 constexpr float kResultDelay = 1.2f;
-constexpr float kToppingStopProgress = 0.7f;
 constexpr int kSeed = 20240601;
 
 class PanHarnessController : public engine::Component {
@@ -107,38 +107,8 @@ private:
         gradePanel->SetActive(false);
 
         play_.Clear();
-        area.cornManager->Result()
-            .AsObservable()
-            .Skip(1)
-            .Take(1)
-            .Subscribe([this](CornResult result) {
-                state_.SetValue(GameState::Result);
-                engine::rx::Timer(kResultDelay).Subscribe([this, result] { ShowGrade(result); }).AddTo(play_);
-            })
-            .AddTo(play_);
-        // A touch anywhere starts the play: the first change of the press after the reset.
-        engine::rx::EveryUpdate()
-            .Select([](std::int64_t) { return engine::Input::GetMouseButton(0); })
-            .DistinctUntilChanged()
-            .Skip(1)
-            .Where([this](bool) { return state_.Value() == GameState::Guide; })
-            .Take(1)
-            .Subscribe([this] { state_.SetValue(GameState::Playing); })
-            .AddTo(play_);
-        state_.SetValueAndForceNotify(GameState::Guide);
-        area.thermalControl->Condition()
-            .AsObservable()
-            .Skip(1)
-            .Where([](ThermalCondition condition) { return condition == ThermalCondition::Yellow; })
-            .Take(1)
-            .Subscribe([this] { area.toppingView->StartTopping(); })
-            .AddTo(play_);
-        area.cornManager->Progress()
-            .AsObservable()
-            .Where([](float progress) { return progress >= kToppingStopProgress; })
-            .Take(1)
-            .Subscribe([this] { area.toppingView->StopTopping(); })
-            .AddTo(play_);
+        PopcornPlay::Start(play_, state_, *area.cornManager, *area.thermalControl, *area.toppingView, kResultDelay,
+                           [this](CornResult result) { ShowGrade(result); });
         std::printf("pan harness: %s in the %s, window %.2f-%.2f%s\n", product.Name().c_str(), pan.Name().c_str(),
                     area.thermalControl->coldValue(), area.thermalControl->hotValue(),
                     IsTutorial() ? " (tutorial)" : "");

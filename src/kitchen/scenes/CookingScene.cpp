@@ -1,5 +1,6 @@
-// The pan area of the Cooking scene, top to bottom: camera, pan, drag area, kernels, topping,
-// managers, then the screen canvas with the touch area and the temperature gauge.
+// The Cooking scene, top to bottom: camera, pan, drag area, kernels, topping, managers, the
+// screen canvas with the touch area and the temperature gauge; then the stove, the character's
+// marks and the hint around the pan, the mini-game's controller and the (hidden) tuning panel.
 #include "kitchen/scenes/CookingScene.h"
 
 #include "core/GameData.h"
@@ -12,8 +13,12 @@
 #include "kitchen/AutoCookView.h"
 #include "kitchen/Basket.h"
 #include "kitchen/CookingResult.h"
+#include "kitchen/MainGameDebugView.h"
 #include "kitchen/Pan.h"
+#include "kitchen/PopcornGameManager.h"
+#include "kitchen/PopcornGameView.h"
 #include "kitchen/scenes/KitchenScenes.h"
+#include "kitchen/scenes/RecipeScenes.h"
 #include "kitchen/templates/KitchenTemplates.h"
 #include "shell/GameScenes.h"
 #include "shell/ShellHooks.h"
@@ -159,12 +164,104 @@ PanArea BuildPanArea(engine::Scene& scene) {
     return area;
 }
 
-void BuildCookingScene(engine::Scene& scene) { BuildPanArea(scene); }
+namespace {
+
+engine::GameObject& Mark(engine::Transform& parent, const char* name, const char* sprite, const ui::Place& place) {
+    return ui::Still(parent, name, sprite, place).gameObject();
+}
+
+// The stove under the pan, its switch, the fire and oil, the steam at the result, the character
+// at the side with its marks, and the hint to touch the screen.
+PopcornGameView& BuildGameView(engine::Scene& scene, PanArea& area) {
+    using namespace ui;
+    auto& canvas = MakeCanvas(scene, "StoveCanvas", -1);  // behind the pan's world and the gauge
+    Still(canvas, "Stove", "Kitchen/Cooking/Stove", {Bottom, {0.f, 120.f}, {700.f, 300.f}});
+    auto& view = canvas.gameObject().AddComponent<PopcornGameView>();
+    view.fire = &Mark(canvas, "Fire", "Kitchen/Cooking/Fire", {Bottom, {0.f, 330.f}, {360.f, 80.f}});
+    view.oilEffect = &Mark(*area.canvas, "Oil", "Kitchen/Cooking/Oil", {Center, {0.f, -250.f}, {300.f, 60.f}});
+    view.streamEffect = &Mark(*area.canvas, "Steam", "Kitchen/Cooking/Steam", {Center, {0.f, -40.f}, {360.f, 260.f}});
+    view.onToggle = &Mark(canvas, "SwitchOn", "Kitchen/Cooking/SwitchOn", {BottomLeft, {60.f, 170.f}, {110.f, 110.f}});
+    view.offToggle = &Mark(canvas, "SwitchOff", "Kitchen/Cooking/SwitchOff", {BottomLeft, {60.f, 170.f}, {110.f, 110.f}});
+    auto& character = Still(canvas, "Character", "Shell/Brothers/Blue_Normal", {TopRight, {-10.f, -210.f}, {200.f, 260.f}});
+    view.characterSweat = &Mark(character.transform(), "Sweat", "Kitchen/Cooking/Sweat", {TopLeft, {-10.f, 0.f}, {70.f, 70.f}});
+    view.characterFlower = &Mark(character.transform(), "Flower", "Kitchen/Cooking/Flower", {TopRight, {10.f, 0.f}, {80.f, 80.f}});
+    auto& hint = Picture(*area.canvas, "StartingGuide", "UI/Common/Panel", {Center, {0.f, 200.f}, {520.f, 110.f}});
+    hint.raycastTarget = false;
+    TermLabel(hint.transform(), "Text", "UI/CookingTouchToStart", {Center, {0.f, 0.f}, {500.f, 100.f}}, 38, Hex("#5a3212"))
+        .raycastTarget = false;
+    view.startingGuide = &hint.gameObject();
+    view.panImageTarget = area.panImageTarget;
+    return view;
+}
+
+MainGameDebugParameter& BuildParameter(engine::Transform& parent, const char* label, float y, float max) {
+    using namespace ui;
+    auto& row = MakeRect(parent, label, {Top, {0.f, y}, {620.f, 70.f}});
+    auto& parameter = row.gameObject().AddComponent<MainGameDebugParameter>();
+    parameter.text = &Label(row, "Label", label, {{0.f, 0.5f}, {0.f, 0.f}, {200.f, 60.f}}, 22, Hex("#5a3212"),
+                            engine::TextAnchor::MiddleLeft);
+    parameter.slider = &GaugeBar(row, "Slider", {Center, {20.f, 0.f}, {220.f, 30.f}});
+    parameter.slider->SetInteractable(true);
+    auto& field = Picture(row, "Field", "UI/Common/Panel", {{1.f, 0.5f}, {0.f, 0.f}, {160.f, 56.f}});
+    auto& input = field.gameObject().AddComponent<engine::ui::InputField>();
+    input.contentType = engine::ui::InputField::ContentType::DecimalNumber;
+    input.textComponent = &Label(field.transform(), "Text", "", {Center, {0.f, 0.f}, {150.f, 56.f}}, 24, Hex("#5a3212"));
+    parameter.inputField = &input;
+    parameter.maxValue = max;
+    return parameter;
+}
+
+// The tuning panel, closed; nothing in the game's own flow opens it.
+MainGameDebugView& BuildDebugPanel(engine::Scene& scene, PopcornGameManager& manager, ThermalControl& thermal) {
+    using namespace ui;
+    auto& canvas = MakeCanvas(scene, "DebugCanvas", 90);
+    auto& debug = canvas.gameObject().AddComponent<MainGameDebugView>();
+    auto& panel = Picture(canvas, "View", "UI/Common/Panel", {Center, {0.f, 0.f}, {680.f, 900.f}});
+    const std::pair<const char*, float> parameters[] = {{"panFactor", 0.5f},         {"deadZone", 1.f},
+                                                        {"baseIncreaseSpeed", 1.f}, {"coldIncreaseSpeed", 1.f},
+                                                        {"hotIncreaseSpeed", 1.f},  {"maxDecreaseSpeed", 1.f},
+                                                        {"yellowSize", 1.f},        {"randomRange", 0.5f}};
+    float y = -30.f;
+    for (auto [label, max] : parameters) {
+        debug.panDataParameters.push_back(&BuildParameter(panel.transform(), label, y, max));
+        y -= 80.f;
+    }
+    debug.closeDebugButton = &MakeButton(panel.transform(), "CloseDebugButton", "UI/Common/Button_Gray", "Close",
+                                         {Bottom, {-220.f, 30.f}, {190.f, 80.f}}, 28);
+    debug.gameResetButton = &MakeButton(panel.transform(), "GameResetButton", "UI/Common/Button_Orange", "Restart",
+                                        {Bottom, {0.f, 30.f}, {190.f, 80.f}}, 28);
+    debug.backMainButton = &MakeButton(panel.transform(), "BackMainButton", "UI/Common/Button_Blue", "Kitchen",
+                                       {Bottom, {220.f, 30.f}, {190.f, 80.f}}, 28);
+    debug.view = &panel.gameObject();
+    debug.gameManager = &manager;
+    debug.thermalControl = &thermal;
+    panel.gameObject().SetActive(false);
+    return debug;
+}
+
+}  // namespace
+
+void BuildCookingScene(engine::Scene& scene) {
+    PanArea area = BuildPanArea(scene);
+    PopcornGameView& view = BuildGameView(scene, area);
+    auto& manager = scene.CreateObject("PopcornGameManager").AddComponent<PopcornGameManager>();
+    manager.gameView = &view;
+    manager.thermalControl = area.thermalControl;
+    manager.thermoMeter = area.thermoMeter;
+    manager.cornManager = area.cornManager;
+    manager.panColliderChanger = area.panColliderChanger;
+    manager.toppingView = area.toppingView;
+    BuildDebugPanel(scene, manager, *area.thermalControl);
+}
 
 void RegisterKitchen() {
     RegisterKitchenTemplates();
     engine::SceneManager::RegisterScene(ToString(GameScenes::Cooking), BuildCookingScene);
     RegisterKitchenScenes();
+    engine::SceneManager::RegisterScene(ToString(GameScenes::Recipe), BuildRecipeScene);
+    engine::SceneManager::RegisterScene(ToString(GameScenes::RecipeChoice), BuildRecipeChoiceScene);
+    engine::SceneManager::RegisterScene(ToString(GameScenes::CookingResults), BuildCookingResultsScene);
+    engine::SceneManager::RegisterScene(ToString(GameScenes::FryingPanExplanation), BuildFryingPanExplanationScene);
     // The kitchen's answers to the shell: the finished automatic batch badges the kitchen tab,
     // and cooked stock still waiting from the last run goes into the tanks at start-up.
     ShellHooks& hooks = ShellHooks::Get();

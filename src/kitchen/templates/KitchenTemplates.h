@@ -1,6 +1,6 @@
 // The kitchen's object templates: the kernel and its effects, the screen strike, the pan models
-// and icons ("Pans/", "MaterialIcons/"), every recipe's topping asset ("PopcornToppings/") and
-// the icons of the bulk-order reward flight.
+// and icons ("Pans/", "MaterialIcons/"), every recipe's topping asset ("PopcornToppings/"), the
+// icons of the bulk-order reward flight, the recipe row and the large flavour pictures.
 #pragma once
 
 namespace engine {
@@ -17,7 +17,10 @@ struct KitchenTemplatePaths {
     static inline const char* const PopcornStrike = "Cooking/PopcornStrike";
     static inline const char* const BulkOrderCoin = "Kitchen/BulkOrderCoin";
     static inline const char* const BulkOrderHeart = "Kitchen/BulkOrderHeart";
+    static inline const char* const RecipeView = "Kitchen/RecipeView";
 };
+
+inline constexpr float RecipeRowWidth = 640.f, RecipeRowHeight = 180.f;
 
 class BulkOrderAchievedEffect;
 
@@ -25,6 +28,8 @@ void RegisterCornTemplates();
 void RegisterPanTemplates();
 void RegisterToppingTemplates();
 void RegisterBulkOrderTemplates();
+// The recipe list's row and the flavours' large pictures.
+void RegisterRecipeTemplates();
 // The reward flight's layer over a screen's canvas, its icon templates set.
 BulkOrderAchievedEffect& BuildBulkOrderAchievedEffect(engine::Transform& canvas);
 // All of the above.

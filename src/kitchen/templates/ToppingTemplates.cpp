@@ -131,6 +131,7 @@ void RegisterKitchenTemplates() {
     RegisterPanTemplates();
     RegisterToppingTemplates();
     RegisterBulkOrderTemplates();
+    RegisterRecipeTemplates();
 }
 
 }  // namespace popshop

@@ -19,4 +19,8 @@ DialogFrame MakeDialogFrame(engine::Scene& scene, const std::string& titleTerm, 
     return frame;
 }
 
+engine::ui::Button& MakeCloseCross(engine::ui::RectTransform& window) {
+    return MakeButton(window, "CloseButton", "UI/Common/Icon_Close", "", {TopRight, {-6.f, -6.f}, {72.f, 72.f}});
+}
+
 }  // namespace popshop::ui

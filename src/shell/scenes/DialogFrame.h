@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/DialogClosing.h"
 
@@ -19,5 +20,7 @@ struct DialogFrame {
 
 DialogFrame MakeDialogFrame(engine::Scene& scene, const std::string& titleTerm, engine::Vector2 windowSize,
                             int sortingOrder = 100);
+// The close cross in the window's top-right corner.
+engine::ui::Button& MakeCloseCross(engine::ui::RectTransform& window);
 
 }  // namespace popshop::ui

@@ -34,9 +34,7 @@ engine::GameObject& OnIcon(engine::Transform& parent, float y) {
     return icon.gameObject();
 }
 
-engine::ui::Button& CloseButton(const DialogFrame& frame) {
-    return MakeButton(*frame.window, "CloseButton", "UI/Common/Icon_Close", "", {TopRight, {-6.f, -6.f}, {72.f, 72.f}});
-}
+engine::ui::Button& CloseButton(const DialogFrame& frame) { return MakeCloseCross(*frame.window); }
 
 }  // namespace
 

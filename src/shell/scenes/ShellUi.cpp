@@ -11,6 +11,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace popshop::ui {
 
@@ -89,6 +91,25 @@ engine::ui::Button& TermButton(engine::Transform& parent, const std::string& nam
     auto& button = MakeButton(parent, name, sprite, term, place, fontSize, textColor);
     if (auto* label = button.gameObject().GetComponentInChildren<engine::ui::Text>()) LocalizedText::Localize(*label, term);
     return button;
+}
+
+engine::ui::ScrollRect& VerticalScrollList(engine::ui::RectTransform& view, float width, float spacing, int paddingTop,
+                                           int paddingBottom) {
+    auto& content = MakeRect(view, "Content", {Top, {0.f, 0.f}, {width, 0.f}});
+    auto& layout = content.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout.spacing = spacing;
+    layout.padding.top = paddingTop;
+    layout.padding.bottom = paddingBottom;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    layout.childControlWidth = layout.childControlHeight = false;
+    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
+    content.gameObject().AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
+        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    auto& scroll = view.gameObject().AddComponent<engine::ui::ScrollRect>();
+    scroll.content = &content;
+    scroll.horizontal = false;
+    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    return scroll;
 }
 
 engine::ui::Slider& GaugeBar(engine::Transform& parent, const std::string& name, const Place& place) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/render/TextRasterizer.h"
@@ -74,6 +75,11 @@ engine::ui::Text& TermLabel(engine::Transform& parent, const std::string& name, 
 engine::ui::Button& TermButton(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                const std::string& term, const Place& place, int fontSize = 34,
                                engine::Color textColor = engine::Color::white());
+
+// Makes `view` a vertically scrolling list: a "Content" rectangle of `width` at its top, laid
+// out top down (rows keep their own sizes) and as tall as its rows, clamped at both ends.
+engine::ui::ScrollRect& VerticalScrollList(engine::ui::RectTransform& view, float width, float spacing, int paddingTop,
+                                           int paddingBottom);
 
 // A gauge the player only watches: the catalogue's frame with a fill that grows left to right
 // with the slider's value (0..1), letting taps through.

@@ -26,9 +26,7 @@ using namespace ui;
 
 const engine::Color kBrown = Hex("#5a3212");
 
-engine::ui::Button& CloseCross(const DialogFrame& frame) {
-    return MakeButton(*frame.window, "CloseButton", "UI/Common/Icon_Close", "", {TopRight, {-6.f, -6.f}, {72.f, 72.f}});
-}
+engine::ui::Button& CloseCross(const DialogFrame& frame) { return MakeCloseCross(*frame.window); }
 
 }  // namespace
 

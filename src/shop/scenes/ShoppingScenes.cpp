@@ -1,8 +1,6 @@
 // The shopping screen (the header tabs with the sale countdown and the sale-video button, the
 // list of rows filling the frame between the bars), the item detail and the exchange notice.
 #include "engine/core/GameObject.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "shell/scenes/DialogFrame.h"
@@ -77,20 +75,7 @@ ShopListView& BuildList(engine::ui::RectTransform& canvas, ShopHeaderView& heade
     view.gameObject().AddComponent<engine::ui::RectMask2D>();
     auto& hit = view.gameObject().AddComponent<engine::ui::Image>();
     hit.color = engine::Color(1.f, 1.f, 1.f, 0.f);  // drags anywhere on the list scroll it
-    auto& content = MakeRect(view, "Content", {Top, {0.f, 0.f}, {750.f, 0.f}});
-    auto& layout = content.gameObject().AddComponent<engine::ui::VerticalLayoutGroup>();
-    layout.spacing = 12.f;
-    layout.padding.top = 8;
-    layout.padding.bottom = 16;
-    layout.childAlignment = engine::TextAnchor::UpperCenter;
-    layout.childControlWidth = layout.childControlHeight = false;
-    layout.childForceExpandWidth = layout.childForceExpandHeight = false;
-    content.gameObject().AddComponent<engine::ui::ContentSizeFitter>().verticalFit =
-        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
-    auto& scroll = view.gameObject().AddComponent<engine::ui::ScrollRect>();
-    scroll.content = &content;
-    scroll.horizontal = false;
-    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    auto& scroll = VerticalScrollList(view, 750.f, 12.f, 8, 16);
     auto& list = view.gameObject().AddComponent<ShopListView>();
     list.scrollRect = &scroll;
     list.headerView = &header;
@@ -98,9 +83,7 @@ ShopListView& BuildList(engine::ui::RectTransform& canvas, ShopHeaderView& heade
     return list;
 }
 
-engine::ui::Button& CloseCross(const DialogFrame& frame) {
-    return MakeButton(*frame.window, "CloseButton", "UI/Common/Icon_Close", "", {TopRight, {-6.f, -6.f}, {72.f, 72.f}});
-}
+engine::ui::Button& CloseCross(const DialogFrame& frame) { return MakeCloseCross(*frame.window); }
 
 }  // namespace
 
