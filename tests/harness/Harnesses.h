@@ -20,5 +20,6 @@ const std::vector<Harness>& Harnesses();
 // One entry per harness, each in its own file.
 Harness PanHarness();
 Harness StallHarness();
+Harness BulkHarness();
 
 }  // namespace popshop::harness
