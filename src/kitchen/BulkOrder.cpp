@@ -84,6 +84,16 @@ void RunStored(const std::string& tag) {
 
 bool BulkOrder::CanDeliver() const { return canDeliver_; }
 
+engine::SpritePtr BulkOrder::CallerPortrait(const BulkOrderCharacter* character, int index, bool thanks) {
+    if (!character) return nullptr;
+    const auto& list = thanks ? character->thanksIconList : character->normalIconList;
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        engine::Log::Warning("BulkOrder: the saved caller " + std::to_string(index) + " is not among the dialog's callers");
+        return nullptr;
+    }
+    return thanks ? character->GetThanksIcon(index) : character->GetNormalIcon(index);
+}
+
 void BulkOrder::Start() {
     if (auto* button = closeButton.get())
         DialogClosing::OnFirstClick(*this, OnClickAsObservable(*button), [this] {
@@ -100,8 +110,8 @@ void BulkOrder::Start() {
             if (auto* t = messageText.get()) t->SetText(text->RequestText());
         if (auto* t = coinText.get()) t->SetText(engine::Format("{0}", order_->rewardCoin));
         if (auto* t = heartText.get()) t->SetText(engine::Format("{0}", order_->rewardHeart));
-        if (character && portrait) portrait->sprite = character->GetNormalIcon(data.OrderIconIndex);
-        LocalCacheManager::Save<OrderRow>(DataTag, order_);
+        if (portrait) portrait->sprite = CallerPortrait(character, data.OrderIconIndex, false);
+        LocalCacheManager::Save<OrderRow>(BulkOrderData::DataTag, order_);
     }
 
     engine::Handle<BulkOrder> self(*this);
@@ -117,7 +127,7 @@ void BulkOrder::Start() {
 
     const int cooked = static_cast<int>(data.CompletedProductList.size());
     const int wanted = order_ ? order_->ProductCount() : 0;
-    if (order_ && cooked == wanted && character && portrait) portrait->sprite = character->GetThanksIcon(data.OrderIconIndex);
+    if (order_ && cooked == wanted && portrait) portrait->sprite = CallerPortrait(character, data.OrderIconIndex, true);
     canDeliver_ = order_ && cooked == wanted && !Contains(data.DeliveredOrder, order_->id);
     if (auto* button = deliveredButton.get()) {
         button->SetInteractable(canDeliver_);

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,17 +29,16 @@ class BulkOrderCharacter;
 
 class BulkOrder : public engine::Component {
 public:
-    // Cache tags: the order's row, the slot and the product sent to cooking, the delivery and
-    // cancel actions of the opener. "CookingData" is read by the recipe detail, the pan and the
-    // result.
-    static inline const std::string DataTag = "BulkOrderData";
+    // Cache tags: the slot and the product sent to cooking, the delivery and cancel actions of
+    // the opener (the order's row travels under BulkOrderData::DataTag). "CookingData" is read by
+    // the recipe detail, the pan and the result.
     static inline const std::string MaterialNumberTag = "BulkOrderMaterialNumber";
     static inline const std::string CookingDataTag = "CookingData";
     static inline const std::string AchievedCallbackTag = "BulkOrderAchievedCallback";
     static inline const std::string CancelCallbackTag = "BulkOrderCancelCallback";
     static constexpr double TapThrottleSeconds = 1.0;  // deliver, cancel and cook buttons
 
-    using OrderRow = std::shared_ptr<BulkOrderData>;  // as it travels under DataTag
+    using OrderRow = std::shared_ptr<BulkOrderData>;  // as it travels under BulkOrderData::DataTag
 
     AnimatorTrigger backgroundAnimator;
     engine::Handle<engine::ui::Button> closeButton, cancelButton, deliveredButton;
@@ -56,6 +56,10 @@ public:
     // single precision, divided by the number of all items and rounded up; 0 with no perfect item.
     static int CalcBonus(const std::vector<std::shared_ptr<RarityData>>& rarityList,
                          const std::vector<BulkOrderResultData>& resultData, int heart);
+
+    // The caller's portrait of the record's index (GameData.OrderIconIndex), asking or thanking;
+    // none, with a warning, when the saved index is beyond the dialog's callers.
+    static engine::SpritePtr CallerPortrait(const BulkOrderCharacter* character, int index, bool thanks);
 
     // Whether the delivery button takes taps now.
     bool CanDeliver() const;

@@ -21,15 +21,15 @@ void BulkOrderAchievedView::ShowDialog(Callback onComplete) {
 
 void BulkOrderAchievedView::Start() {
     const GameData& data = GameDataManager::GameData();
-    if (const auto order = LocalCacheManager::Load<BulkOrder::OrderRow>(BulkOrder::DataTag, nullptr)) {
+    if (const auto order = LocalCacheManager::Load<BulkOrder::OrderRow>(BulkOrderData::DataTag, nullptr)) {
         if (auto* t = heartText.get()) t->SetText(engine::Format("{0}", order->rewardHeart));
         if (auto* t = coinText.get()) t->SetText(engine::Format("{0}", order->rewardCoin));
         const int bonus = BulkOrder::CalcBonus(BulkOrderRows::Rarities(), data.CompletedProductList, order->rewardHeart);
         if (auto* t = bonusCoinText.get()) t->SetText(engine::Format("{0}", bonus));
         if (const auto text = BulkOrderRows::FindText(data.OrderTextId))
             if (auto* t = messageText.get()) t->SetText(text->ThanksText());
-        if (auto* character = bulkOrderCharacter.get())
-            if (auto* image = orderCharacterImage.get()) image->sprite = character->GetThanksIcon(data.OrderIconIndex);
+        if (auto* image = orderCharacterImage.get())
+            image->sprite = BulkOrder::CallerPortrait(bulkOrderCharacter.get(), data.OrderIconIndex, true);
     }
     auto* button = closeButton.get();
     if (!button) return;

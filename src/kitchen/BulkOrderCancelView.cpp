@@ -17,7 +17,7 @@ void BulkOrderCancelView::ShowDialog(std::function<void()> onComplete) {
 }
 
 void BulkOrderCancelView::Start() {
-    if (const auto order = LocalCacheManager::Load<BulkOrder::OrderRow>(BulkOrder::DataTag, nullptr)) {
+    if (const auto order = LocalCacheManager::Load<BulkOrder::OrderRow>(BulkOrderData::DataTag, nullptr)) {
         if (auto* t = coinText.get()) t->SetText(engine::Format("{0}", order->rewardCoin));
         if (auto* t = heartText.get()) t->SetText(engine::Format("{0}", order->rewardHeart));
     }

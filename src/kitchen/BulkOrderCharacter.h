@@ -1,6 +1,5 @@
-// The callers of the bulk orders, on each bulk-order dialog: a portrait per caller as they ring
-// (normal) and as they thank the shop; entry i of both lists is the same caller. The index is
-// drawn once when an order is called and kept in the record (GameData.OrderIconIndex).
+// The callers of the bulk orders on a dialog: each caller's portrait asking and thanking, entry i
+// of both lists being the same caller.
 #pragma once
 #include <vector>
 
@@ -14,10 +13,9 @@ public:
     std::vector<engine::SpritePtr> normalIconList;
     std::vector<engine::SpritePtr> thanksIconList;
 
-    // None, with a warning, for an index beyond the list: the index comes from the saved record.
+    // An index beyond a list is a data error (an out-of-range exception).
     engine::SpritePtr GetNormalIcon(int index) const;
     engine::SpritePtr GetThanksIcon(int index) const;
-    // Uniform over the normal list.
     int GetRandomIndex() const;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,10 @@ struct BulkOrderItem {
 
 class BulkOrderData {
 public:
+    // The scene-parameter cache's tag of the accepted order's row (a std::shared_ptr<BulkOrderData>),
+    // which the call dialog and the order dialog read.
+    static inline const std::string DataTag = "BulkOrderData";
+
     int id = 0;
     int shopLevel = 0;            // the order level, also the shop level its orders need
     int maxOrder = 0;             // deliveries that clear the level

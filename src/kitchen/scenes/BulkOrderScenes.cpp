@@ -27,14 +27,15 @@ using namespace ui;
 const engine::Color kBrown = Hex("#5a3212");
 const engine::Color kCoinBrown = Hex("#b5651d");
 constexpr engine::Vector2 kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
-constexpr int kCallers = 3;
+// The callers of the call dialog, in its order: the record keeps an index into this list.
+constexpr const char* kCallers[] = {"Student", "Baker", "Mom", "Cinema", "Coach"};
 constexpr int kSortingOrder = 140;  // over the kitchen, under the purchase and offer dialogs
 
-// The callers' portraits, the same three on every bulk-order dialog.
+// The callers' portraits, the same on every bulk-order dialog.
 BulkOrderCharacter& AddCallers(engine::GameObject& object) {
     auto& character = object.AddComponent<BulkOrderCharacter>();
-    for (int i = 1; i <= kCallers; ++i) {
-        const std::string caller = "BulkOrder/Callers/Caller0" + std::to_string(i);
+    for (const char* name : kCallers) {
+        const std::string caller = std::string("Kitchen/Callers/") + name;
         character.normalIconList.push_back(engine::SpriteLibrary::LoadOrPlaceholder(caller + "_Normal"));
         character.thanksIconList.push_back(engine::SpriteLibrary::LoadOrPlaceholder(caller + "_Thanks"));
     }

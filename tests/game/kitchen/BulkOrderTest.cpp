@@ -335,7 +335,7 @@ TEST_F(BulkOrderTest, ACookTapSendsTheItemToTheRecipeDetailOnTheBulkOrderRoad) {
     EXPECT_EQ(item.id, 1);
     EXPECT_EQ(item.volume, 20);
     EXPECT_TRUE(Loaded(GameScenes::RecipeChoice));
-    EXPECT_EQ(LocalCacheManager::Load<BulkOrder::OrderRow>(BulkOrder::DataTag)->id, kOrderId);
+    EXPECT_EQ(LocalCacheManager::Load<BulkOrder::OrderRow>(BulkOrderData::DataTag)->id, kOrderId);
 
     BulkOrder::ShowDialog({}, {}, {});  // the next opening forgets the road
     EXPECT_FALSE(LocalCacheManager::Exists(Const::ProductViewTypeTag));
