@@ -154,10 +154,10 @@ void BulkOrder::ShowSlots() {
         else view->SetButtonActive(view->CheckAmount(*product));
         view->CookingButton()
             .ThrottleFirst(TapThrottleSeconds)
-            .Subscribe([number, item = *product](engine::Unit) {
+            .Subscribe([number, item = std::make_shared<ProductData>(*product)](engine::Unit) {
                 LocalCacheManager::Save<ProductViewType>(Const::ProductViewTypeTag, ProductViewType::BulkOrder);
                 LocalCacheManager::Save<int>(MaterialNumberTag, number);
-                LocalCacheManager::Save<ProductData>(CookingDataTag, item);
+                LocalCacheManager::Save<std::shared_ptr<ProductData>>(CookingDataTag, std::make_shared<ProductData>(*item));
                 RecipeDetailView::ShowDialog({});
             })
             .AddTo(*view);

@@ -30,8 +30,9 @@ class BulkOrderCharacter;
 class BulkOrder : public engine::Component {
 public:
     // Cache tags: the slot and the product sent to cooking, the delivery and cancel actions of
-    // the opener (the order's row travels under BulkOrderData::DataTag). "CookingData" is read by
-    // the recipe detail, the pan and the result.
+    // the opener (the order's row travels under BulkOrderData::DataTag). "CookingData" (a
+    // std::shared_ptr<ProductData>, a copy of the item product per tap) is read by the recipe
+    // detail, the pan and the result.
     static inline const std::string MaterialNumberTag = "BulkOrderMaterialNumber";
     static inline const std::string CookingDataTag = "CookingData";
     static inline const std::string AchievedCallbackTag = "BulkOrderAchievedCallback";

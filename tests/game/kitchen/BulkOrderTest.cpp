@@ -331,9 +331,10 @@ TEST_F(BulkOrderTest, ACookTapSendsTheItemToTheRecipeDetailOnTheBulkOrderRoad) {
     rt.StepFrames(3);
     EXPECT_EQ(LocalCacheManager::Load<ProductViewType>(Const::ProductViewTypeTag), ProductViewType::BulkOrder);
     EXPECT_EQ(LocalCacheManager::Load<int>(BulkOrder::MaterialNumberTag), 1);
-    const auto item = LocalCacheManager::Load<ProductData>(BulkOrder::CookingDataTag);
-    EXPECT_EQ(item.id, 1);
-    EXPECT_EQ(item.volume, 20);
+    const auto item = LocalCacheManager::Load<std::shared_ptr<ProductData>>(BulkOrder::CookingDataTag);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->id, 1);
+    EXPECT_EQ(item->volume, 20);
     EXPECT_TRUE(Loaded(GameScenes::RecipeChoice));
     EXPECT_EQ(LocalCacheManager::Load<BulkOrder::OrderRow>(BulkOrderData::DataTag)->id, kOrderId);
 
