@@ -46,7 +46,8 @@ std::string Tap(long frame, const char* point) { return "frame " + std::to_strin
 TEST(BulkHarnessRun, DeliveryPaysTheRewardOnceAndTheCoinsAndHeartsFly) {
     GameRun game("popshop_harness");
     WriteOrderSave(game, {{1, ProductRarity::Normal}, {2, ProductRarity::Gold}, {3, ProductRarity::Normal}});
-    LaunchResult run = game.Script(Tap(60, kDeliverTap) + Tap(61, kDeliverTap) + Tap(120, kThanksOkTap) + Tap(121, kThanksOkTap))
+    // Deliver and OK are each tapped twice: the second taps pay nothing more.
+    LaunchResult run = game.Script(Tap(60, kDeliverTap) + Tap(64, kDeliverTap) + Tap(120, kThanksOkTap) + Tap(124, kThanksOkTap))
                            .Screenshot(50, "order")
                            .Screenshot(110, "thanks")
                            .Screenshot(160, "flight")

@@ -54,6 +54,7 @@ protected:
         SpreadsheetDataManager::Instance().CacheRows<BulkOrderTextData>(Const::BulkOrderTextDataSheet,
                                                                        {std::make_shared<BulkOrderTextData>(text)});
         GameData& data = Data();
+        data.FinishedFlags = data.FinishedFlags | TutorialFlag::FirstPlay;  // the kitchen past its first play
         data.ViewedShopLevel = 2;
         data.OrderIdInProgress = kOrderId;
         data.OrderTextId = 1;
