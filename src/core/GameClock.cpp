@@ -1,5 +1,8 @@
 #include "core/GameClock.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 
@@ -14,6 +17,13 @@ engine::DateTime GameClock::UtcNow() {
     if (auto* runtime = engine::Runtime::TryCurrent())
         return engine::DateTime(runtime->clock().UtcNowTicks(), engine::DateTimeKind::Utc);
     return engine::DateTime::SystemUtcNow();
+}
+
+int GameClock::SecondsUntil(int64_t utcBinary, engine::DateTime from) {
+    const auto at = engine::DateTime::SpecifyKind(engine::DateTime::FromBinary(utcBinary), engine::DateTimeKind::Utc);
+    const double seconds = std::clamp((at - from).TotalSeconds(), static_cast<double>(std::numeric_limits<int>::min()),
+                                      static_cast<double>(std::numeric_limits<int>::max()));
+    return static_cast<int>(seconds);
 }
 
 void GameClock::SetUtcNowForTesting(std::optional<engine::DateTime> utcNow) {

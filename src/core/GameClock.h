@@ -16,6 +16,10 @@ public:
     static engine::DateTime UtcNow();
     static engine::DateTime LocalNow() { return UtcNow().ToLocalTime(); }
     static int64_t UtcNowBinary() { return UtcNow().ToBinary(); }
+    // Whole seconds from `from` to a stored UTC time, truncated toward zero (negative once it has
+    // passed) and held to what an int takes: a time never set lies some 64 billion seconds back.
+    static int SecondsUntil(int64_t utcBinary, engine::DateTime from);
+    static int SecondsUntil(int64_t utcBinary) { return SecondsUntil(utcBinary, UtcNow()); }
 
     // Pins the clock for tests (a UTC reading); nullopt returns to the runtime's clock.
     static void SetUtcNowForTesting(std::optional<engine::DateTime> utcNow);

@@ -65,6 +65,13 @@ public:
 
     static bool Exists(const std::string& tag) { return Map().count(tag) != 0; }
     static bool Remove(const std::string& tag) { return Map().erase(tag) != 0; }
+    // Forgets the action stored under `tag` and then runs it, when there is one (a dialog's
+    // callback, run once).
+    static void RunAndRemove(const std::string& tag) {
+        auto callback = Load<std::function<void()>>(tag, {});
+        Remove(tag);
+        if (callback) callback();
+    }
     static void Clear() { Map().clear(); }
 
 private:

@@ -16,7 +16,7 @@ void ScrollGameLockDialog::ShowDialog(std::function<void()> closeCallback) {
 
 void ScrollGameLockDialog::Start() {
     if (auto* text = messageText.get())
-        text->SetText(FormatTerm("UI/ScrollGameLockMessage", Const::ScrollGameAvailableLevel));
+        text->SetText(FormatTerm("System/ScrollGameNotReleaseDialog", Const::ScrollGameAvailableLevel));
     if (auto* close = closeButton.get())
         DialogClosing::OnFirstClick(*this, OnClickAsObservable(*close), [this] {
             DialogClosing::CloseScene(*this, transform().parent(), backgroundAnimator, GameScenes::MiniGameNotReleased,

@@ -169,7 +169,7 @@ void CoinManager::PayCoinVideo(int reward) {
     GameData& data = GameDataManager::GameData();
     if (ExistsInstance()) {
         CoinManager& wallet = Instance();
-        wallet.AddCoin(wallet.refreshRewardCoin);
+        wallet.AddCoin(reward);
         data.SetCoin(wallet.OwnCoin());
     } else {
         // The screen went while the dialog was open: the reward still reaches the record.

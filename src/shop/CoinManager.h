@@ -67,6 +67,10 @@ public:
     int ShownCoin() const;
     // Whether a tap on the coin-video button now is ignored: its offer or coins dialog is open.
     bool IsCoinVideoOpen() const { return videoFlow_ != VideoFlow::Idle; }
+    // The close of a coins dialog of the shared coin video (the wallet's or the kitchen's):
+    // `reward` goes into the current wallet (else straight into the record) and is booked, the
+    // 300 s wait starts and all is saved.
+    static void PayCoinVideo(int reward);
 
 protected:
     void Awake() override;
@@ -79,9 +83,6 @@ private:
     void CountUp();
     void Fly(engine::Vector3 pos, std::function<void()> onComplete);
     void OnCoinVideoTap();
-    // The close of the coins dialog: the current wallet's reward (else `reward`, straight into
-    // the record) is paid and booked, the wait starts and all is saved.
-    static void PayCoinVideo(int reward);
 
     int ownCoin_ = 0;
     VideoFlow videoFlow_ = VideoFlow::Idle;

@@ -68,7 +68,6 @@ std::string FieldTutorialScript() {
     return Tap(2.3, 270, 480)                  // the title
            + Tap(3.5, 138, 900)                // the field tab
            + Taps(4.5, 8)                      // conversation 5
-           + Tap(7.7, 270, 679)                // level 1's OK
            + Swipe(kSwipe, 360)                // over the ripe centre line
            + Taps(kSwipe + 5.5, 10);           // conversation 6
 }
@@ -78,6 +77,14 @@ TEST(FieldRun, AFreshSavesTutorialHarvestsTheRipeCentreLineAndRepeatsWithOneCloc
     std::string records[2];
     for (int run = 0; run < 2; ++run) {
         GameRun game;
+        // A fresh save whose kitchen's first play (its level-1 dialog and the cook button's
+        // arrow) is done; the field's tutorial is still to come.
+        ASSERT_EQ(game.Args(kClockAndSeed).Frames(2).Launch().exitCode, 0);
+        GameData fresh = SavedRecord(game);
+        fresh.FinishedFlags = fresh.FinishedFlags | TutorialFlag::FirstPlay;
+        fresh.ViewedShopLevel = 1;
+        fresh.coin = 10;
+        game.WriteStoreValue(TobrinStorageFilename::Main_Data, "GameData", GameDataManager::GameDataToString(fresh));
         game.Script(FieldTutorialScript())
             .Screenshot(Frame(kSwipe + 0.3), "pieces")
             .Screenshot(Frame(kSwipe + 1.15), "spill")

@@ -3,11 +3,6 @@
 // of what was sold, every buyer brings a heart, and no unit is made or lost.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-
-#include <nlohmann/json.hpp>
-
 #include "GameRun.h"
 #include "MarketSave.h"
 
@@ -15,17 +10,6 @@ namespace popshop::e2e {
 namespace {
 
 const std::vector<std::string> kClockAndSeed{"--clock", "2027-01-05T12:00:00+09:00", "--seed", "5"};
-
-// The shipped grade prices by (flavour, grade).
-std::map<std::pair<int, int>, int> Prices() {
-    std::ifstream in(std::string(POPSHOP_SOURCE_DIR) + "/data/master/ProductData.json");
-    const auto rows = nlohmann::json::parse(in);
-    std::map<std::pair<int, int>, int> prices;
-    for (const auto& row : rows)
-        for (int grade = 1; grade <= 6; ++grade)
-            prices[{row["id"].get<int>(), grade}] = row["rarity" + std::to_string(grade) + "Price"].get<int>();
-    return prices;
-}
 
 TEST(MarketRun, SeventySecondsInTheKitchenSellFromAShelfTheTankKeepsFull) {
     GameRun game;
@@ -41,12 +25,7 @@ TEST(MarketRun, SeventySecondsInTheKitchenSellFromAShelfTheTankKeepsFull) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const GameData after = SavedRecord(game);
 
-    int sold = 0, earned = 0;
-    const auto prices = Prices();
-    for (const auto& unit : after.TotalSalesList) {
-        sold += unit.Stock;
-        earned += unit.Stock * prices.at({unit.FlavorId, static_cast<int>(unit.Rarity)});
-    }
+    const auto [sold, earned] = SalesOf(after);
     EXPECT_GT(sold, 0);
     EXPECT_EQ(after.Coin() + after.WaitAddCoin - before.Coin(), earned);
     const int hearts = after.Heart + after.WaitAddHeart - before.Heart;

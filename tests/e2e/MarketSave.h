@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 #include "core/Const.h"
@@ -49,6 +54,26 @@ inline void WriteStallSave(GameRun& game, const std::vector<std::string>& args =
     GameData data = SavedRecord(game);
     StockTheStall(data);
     game.WriteStoreValue(TobrinStorageFilename::Main_Data, "GameData", GameDataManager::GameDataToString(data));
+}
+
+// Units sold in all and the coins they are worth at the shipped grade prices.
+struct SalesTotal {
+    int sold = 0;
+    int earned = 0;
+};
+inline SalesTotal SalesOf(const GameData& record) {
+    std::ifstream in(std::string(POPSHOP_SOURCE_DIR) + "/data/master/ProductData.json");
+    const auto rows = nlohmann::json::parse(in);
+    std::map<std::pair<int, int>, int> prices;  // by (flavour, grade)
+    for (const auto& row : rows)
+        for (int grade = 1; grade <= 6; ++grade)
+            prices[{row["id"].get<int>(), grade}] = row["rarity" + std::to_string(grade) + "Price"].get<int>();
+    SalesTotal total;
+    for (const auto& unit : record.TotalSalesList) {
+        total.sold += unit.Stock;
+        total.earned += unit.Stock * prices.at({unit.FlavorId, static_cast<int>(unit.Rarity)});
+    }
+    return total;
 }
 
 }  // namespace popshop::e2e

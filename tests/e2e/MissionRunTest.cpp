@@ -19,7 +19,7 @@ const std::vector<std::string> kClock{"--clock", "2027-01-05T12:00:00+09:00", "-
 constexpr int kFirstCornTarget = 30;  // the first corn mission of the shipped worksheet
 constexpr int kFirstCornReward = 30;
 constexpr Rgba8 kBadgeRed{233, 79, 55, 255};
-constexpr Rgba8 kKitchenStage{253, 231, 200, 255};
+constexpr Rgba8 kKitchenCounter{240, 148, 84, 255};  // a door of the kitchen's counter
 
 // Into the kitchen, the mission button, the Normal tab, the first row's collect button.
 constexpr const char* kToTheAchievement =
@@ -65,7 +65,7 @@ TEST(MissionRun, AReachedCornMissionShowsTheBadgeAndPaysOnlyWhenTheAchievementDi
     ASSERT_EQ(run.exitCode, 0) << run.output;
     long kitchen = 0;
     for (long frame = kFirstShot; frame <= kLastShot && !kitchen; ++frame)
-        if (NearColor(game.Pixel("frame" + std::to_string(frame), 270, 700), kKitchenStage, 14)) kitchen = frame;
+        if (NearColor(game.Pixel("frame" + std::to_string(frame), 60, 560), kKitchenCounter, 14)) kitchen = frame;
     ASSERT_NE(kitchen, 0) << "the kitchen did not open";
     // The badge is there from the kitchen's first frames, well within a poll of 0.2 s.
     const long withinAPoll = kitchen + 12;

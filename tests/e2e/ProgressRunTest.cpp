@@ -47,10 +47,12 @@ TEST(ProgressRun, TenHeartsAtLevelOneLevelUpOnTheFirstScreenAndTheBrothersTalkAb
         data.ViewedShopLevel = 1;
         data.Heart = 10;
         data.MyRecipes = {1};
+        data.coin = 10;  // something owned: the kitchen opens no coin offer
     });
     constexpr double kOk = 5.0;  // the level-up's OK, its summary shown
     std::string script = Tap(2.3, 270, 480) + Tap(kOk, 270, 679);
-    for (int i = 0; i < 4; ++i) script += Tap(kOk + 0.8 + 0.5 * i, 270, 700);  // two lines and the close
+    // Two lines and the close, above the kitchen's cook button.
+    for (int i = 0; i < 4; ++i) script += Tap(kOk + 0.8 + 0.5 * i, 270, 400);
     game.Script(script).Screenshot(Frame(kOk - 0.3), "levelup").Screenshot(Frame(kOk + 0.6), "conversation");
     game.Screenshot(Frame(kOk + 3.6), "after").Frames(Frame(kOk + 3.7));
     LaunchResult run = game.Launch();

@@ -61,11 +61,14 @@ TEST(PublisherRun, AnInterstitialAfterTheRemoteIntervalPaysTheFootersCoins) {
     LaunchResult run = game.Args(settings).Frames(60).Launch();
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const int coinsBefore = SavedCoins(game);
-    // Level 1 reached, as the first play leaves it: the shop opens no level-up over the ad.
+    // Level 1 reached and the kitchen's first play done, as the first play leaves them: the shop
+    // opens no level-up over the ad, the kitchen neither a level-up nor (a material owned) its coin offer.
     auto text = game.StoreValue(TobrinStorageFilename::Main_Data, "GameData");
     ASSERT_TRUE(text && text->is_string());
     GameData record = GameDataManager::StringToGameData(text->get<std::string>());
     record.ViewedShopLevel = 1;
+    record.FinishedFlags = record.FinishedFlags | TutorialFlag::FirstPlay;
+    record.Material = {{2, 1}};
     game.WriteStoreValue(TobrinStorageFilename::Main_Data, "GameData", GameDataManager::GameDataToString(record));
 
     run = game.Args(settings)

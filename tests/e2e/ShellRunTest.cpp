@@ -1,4 +1,4 @@
-// Whole-game runs of the shell: the title's prompt and tap, the kitchen frame and the footer
+// Whole-game runs of the shell: the title's prompt and tap, the kitchen and the footer
 // (which opens the field and its first tutorial conversation),
 // the settings saved across launches, and the back key's exit dialog quitting the game.
 // Points are screenshot pixels of the 540 × 960 frame, from the top-left.
@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "GameRun.h"
+#include "core/GameDataManager.h"
 
 namespace popshop::e2e {
 namespace {
@@ -24,10 +25,24 @@ using engine::render::Rgba8;
 
 constexpr Rgba8 kSky{143, 211, 255, 255};
 constexpr Rgba8 kWhite{255, 255, 255, 255};
-constexpr Rgba8 kKitchenStage{253, 231, 200, 255};
+constexpr Rgba8 kKitchenCounter{240, 148, 84, 255};  // a door of the kitchen's counter
+
+// A save past the kitchen's first play, with coins (a new game opens the kitchen's level-1 dialog
+// over the bars).
+void WritePastFirstPlaySave(GameRun& game) {
+    ASSERT_EQ(game.Frames(2).Launch().exitCode, 0);
+    auto text = game.StoreValue(TobrinStorageFilename::Main_Data, "GameData");
+    ASSERT_TRUE(text && text->is_string());
+    GameData data = GameDataManager::StringToGameData(text->get<std::string>());
+    data.FinishedFlags = data.FinishedFlags | TutorialFlag::FirstPlay;
+    data.ViewedShopLevel = 1;
+    data.coin = 50;
+    game.WriteStoreValue(TobrinStorageFilename::Main_Data, "GameData", GameDataManager::GameDataToString(data));
+}
 
 TEST(ShellRun, TheTitleWaitsForItsTapAndOpensTheKitchenWhoseFooterSwitchesScreens) {
     GameRun game;
+    WritePastFirstPlaySave(game);
     game.Script("frame 100 tap 270 480\n"   // 1.7 s: too early, ignored
                 "frame 140 tap 270 480\n"   // 2.3 s: starts the game
                 "frame 190 tap 138 897\n")  // the field tab
@@ -42,12 +57,13 @@ TEST(ShellRun, TheTitleWaitsForItsTapAndOpensTheKitchenWhoseFooterSwitchesScreen
     EXPECT_FALSE(Near(game.Pixel("before-prompt", 150, 873), kWhite));
     EXPECT_TRUE(Near(game.Pixel("prompt", 150, 873), kWhite));
     EXPECT_TRUE(Near(game.Pixel("still-title", 270, 300), kSky));
-    EXPECT_TRUE(Near(game.Pixel("kitchen", 270, 700), kKitchenStage));
+    EXPECT_TRUE(Near(game.Pixel("kitchen", 60, 560), kKitchenCounter));
     EXPECT_TRUE(Near(game.Pixel("field", 270, 800), kWhite));  // the field's first conversation
 }
 
 TEST(ShellRun, SettingsPersistAcrossLaunchesAndTheExitDialogQuits) {
     GameRun game;
+    WritePastFirstPlaySave(game);
     game.Script("frame 140 tap 270 480\n"  // into the kitchen
                 "frame 180 tap 48 50\n"    // settings
                 "frame 220 tap 172 357\n"  // music slider to its left end

@@ -15,7 +15,6 @@
 #include "core/GameDataManager.h"
 #include "engine/base/CompositeFormat.h"
 #include "engine/base/Random.h"
-#include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -28,7 +27,6 @@
 #include "market/MarketView.h"
 #include "market/ShopStockView.h"
 #include "market/scenes/StallScene.h"
-#include "market/templates/MarketTemplates.h"
 #include "shell/scenes/ShellUi.h"
 
 namespace popshop::harness {
@@ -36,11 +34,6 @@ namespace popshop::harness {
 namespace {
 
 constexpr const char* kSceneName = "Harness/Stall";
-constexpr float kCameraCentreY = 1.f;
-constexpr float kCameraHalfHeight = 9.6f;  // 5.4 floor units either side in a 540 × 960 frame
-constexpr float kPackageScale = 0.45f;
-constexpr float kCartRowY[] = {3.42f, 3.7f};  // the front and the back row on the counter
-constexpr float kCartSpacing = 0.56f;
 constexpr int kSeed = 20240701;
 
 void Say(const std::string& what) {
@@ -177,27 +170,13 @@ private:
 
 void BuildStallHarnessScene(engine::Scene& scene) {
     using namespace ui;
-    market::BuildFloorCamera(nullptr, kCameraCentreY, kCameraHalfHeight);
+    market::BuildFloorCamera(nullptr, market::StallCameraCentreY, market::StallCameraHalfHeight);
     auto& floor = engine::GameObject::Create("Stall");
     market::BuildStreetBackdrop(floor.transform());
     auto& stall = market::BuildStall(floor.transform());
 
-    auto& cart = floor.AddComponent<MarketCartView>();
-    for (int position = 0; position < Market::ShopStockCount; ++position) {
-        const int row = position / 10, column = position % 10;
-        auto& place = engine::GameObject::Create("Package" + std::to_string(position), &floor.transform());
-        place.transform().SetLocalPosition({(static_cast<float>(column) - 4.5f) * kCartSpacing, kCartRowY[row], 0.1f * static_cast<float>(row)});
-        place.transform().SetLocalScale({kPackageScale, kPackageScale, 1.f});
-        cart.popcornPositions.push_back(&place.transform());
-    }
-
-    auto& blueObject = engine::GameObject::Create("BrotherBlue", &floor.transform());
-    blueObject.transform().SetLocalPosition(market::BlueBrotherPlace);
-    auto& blue = blueObject.AddComponent<BrotherBlueView>();
-    if (const auto* look = engine::ObjectTemplates::Find(market::BlueBrotherLook)) {
-        auto& placed = engine::Object::Instantiate(*look, &blueObject.transform());
-        blue.animator = placed.GetComponentInChildren<engine::Animator>();
-    }
+    auto& cart = market::BuildCart(floor.transform());
+    auto& blue = market::BuildBlueBrother(floor.transform());
     auto& pinkTarget = engine::GameObject::Create("PinkTarget", &floor.transform());
 
     auto& canvas = MakeCanvas(scene, "Canvas", 0);

@@ -13,6 +13,7 @@
 #include "kitchen/Basket.h"
 #include "kitchen/CookingResult.h"
 #include "kitchen/Pan.h"
+#include "kitchen/scenes/KitchenScenes.h"
 #include "kitchen/templates/KitchenTemplates.h"
 #include "shell/GameScenes.h"
 #include "shell/ShellHooks.h"
@@ -163,6 +164,7 @@ void BuildCookingScene(engine::Scene& scene) { BuildPanArea(scene); }
 void RegisterKitchen() {
     RegisterKitchenTemplates();
     engine::SceneManager::RegisterScene(ToString(GameScenes::Cooking), BuildCookingScene);
+    RegisterKitchenScenes();
     // The kitchen's answers to the shell: the finished automatic batch badges the kitchen tab,
     // and cooked stock still waiting from the last run goes into the tanks at start-up.
     ShellHooks& hooks = ShellHooks::Get();

@@ -3,10 +3,16 @@
 
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "market/BrotherBlueView.h"
+#include "market/Market.h"
+#include "market/MarketCartView.h"
 #include "market/MarketView.h"
+#include "market/templates/MarketTemplates.h"
 #include "shell/templates/TouchEffect.h"
 
 namespace popshop::market {
@@ -14,6 +20,10 @@ namespace popshop::market {
 namespace {
 
 constexpr int kBackOrder = -10;  // everything behind the stall
+constexpr float kPackageScale = 0.45f;
+constexpr float kCartRowY[] = {3.42f, 3.7f};  // the front and the back row on the counter
+constexpr float kCartSpacing = 0.56f;
+constexpr int kCartColumns = 10;
 
 engine::SpriteRenderer& Tile(engine::Transform& parent, const std::string& name, const std::string& sprite,
                              engine::Vector3 centre, engine::Vector2 size, int order) {
@@ -67,6 +77,29 @@ MarketView& BuildStall(engine::Transform& floor) {
     view.stockTarget = &Place(floor, "StockTarget", StockPlace);
     view.decoration2Target = &Place(floor, "Decoration2Target", Decoration2Place);
     return view;
+}
+
+MarketCartView& BuildCart(engine::Transform& floor) {
+    auto& cart = floor.gameObject().AddComponent<MarketCartView>();
+    for (int position = 0; position < Market::ShopStockCount; ++position) {
+        const int row = position / kCartColumns, column = position % kCartColumns;
+        auto& place = Place(floor, "Package" + std::to_string(position),
+                            {(static_cast<float>(column) - 4.5f) * kCartSpacing, kCartRowY[row], 0.1f * static_cast<float>(row)});
+        place.SetLocalScale({kPackageScale, kPackageScale, 1.f});
+        cart.popcornPositions.push_back(&place);
+    }
+    return cart;
+}
+
+BrotherBlueView& BuildBlueBrother(engine::Transform& floor) {
+    auto& object = engine::GameObject::Create("BrotherBlue", &floor);
+    object.transform().SetLocalPosition(BlueBrotherPlace);
+    auto& blue = object.AddComponent<BrotherBlueView>();
+    if (const auto* look = engine::ObjectTemplates::Find(BlueBrotherLook)) {
+        auto& placed = engine::Object::Instantiate(*look, &object.transform());
+        blue.animator = placed.GetComponentInChildren<engine::Animator>();
+    }
+    return blue;
 }
 
 }  // namespace popshop::market

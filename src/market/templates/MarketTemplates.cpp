@@ -1,6 +1,6 @@
 // Building the market's templates from the art catalogue.
 //
-// Index: helpers · customers · decorations · brothers · registration
+// Index: helpers · customers · decorations · brothers · sale coins · registration
 #include "market/templates/MarketTemplates.h"
 
 #include "engine/anim/Animator.h"
@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "market/CustomerAnimator.h"
 #include "market/CustomerController.h"
@@ -212,7 +213,30 @@ const std::vector<std::string>& SpecialCustomerLooks() {
 
 const std::vector<DecorationName>& DecorationNames() { return kDecorations; }
 
+// ---- the sale's coins ----
+
+void RegisterSaleCoinEffect() {
+    engine::ObjectTemplates::Register(SaleCoinEffect, [](GameObject& root) {
+        root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({200.f, 80.f});
+        auto& coin = Child(root, "Coin").AddComponent<engine::ui::RectTransform>();
+        coin.SetSizeDelta({64.f, 64.f});
+        coin.SetAnchoredPosition({0.f, 0.f});
+        auto& icon = coin.gameObject().AddComponent<engine::ui::Image>();
+        icon.sprite = engine::SpriteLibrary::LoadOrPlaceholder("UI/Common/Icon_Coin");
+        icon.raycastTarget = false;
+        auto& amount = Child(root, "Amount").AddComponent<engine::ui::RectTransform>();
+        amount.SetSizeDelta({160.f, 56.f});
+        amount.SetAnchoredPosition({0.f, 58.f});
+        auto& text = amount.gameObject().AddComponent<engine::ui::Text>();
+        text.fontSize = 44;
+        text.color = engine::Color{0.36f, 0.23f, 0.16f, 1.f};  // outline brown over the awning
+        text.alignment = engine::TextAnchor::MiddleCenter;
+        text.raycastTarget = false;
+    });
+}
+
 void RegisterMarketTemplates() {
+    RegisterSaleCoinEffect();
     engine::ObjectTemplates::Register(CustomerControllerPrefab, [](GameObject& root) { root.AddComponent<CustomerController>(); });
     for (const char* look : kNormalLooks)
         engine::ObjectTemplates::Register(std::string("Customers/") + look, [look](GameObject& root) { BuildCustomerLook(root, look); });

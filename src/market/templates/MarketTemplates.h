@@ -10,6 +10,9 @@ namespace popshop::market {
 inline constexpr const char* CustomerControllerPrefab = "Customers/Customer";
 inline constexpr const char* PinkBrotherLook = "Market/BrotherPink";
 inline constexpr const char* BlueBrotherLook = "Market/BrotherBlue";
+// A sale's coins on the market screen's canvas: the coin (its first child, where the flight to
+// the wallet starts) and the amount.
+inline constexpr const char* SaleCoinEffect = "Market/SaleCoinEffect";
 
 // "Customers/Normal01" ... and "Customers/Special01" ...
 const std::vector<std::string>& NormalCustomerLooks();

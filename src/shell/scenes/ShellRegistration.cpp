@@ -25,9 +25,6 @@ void RegisterShell() {
     }
 
     SceneManager::RegisterScene(ToString(GameScenes::Title), BuildTitleScene);
-    for (GameScenes screen : {GameScenes::Main, GameScenes::marketing, GameScenes::MiniGame})
-        SceneManager::RegisterScene(ToString(screen),
-                                    [screen](engine::Scene& scene) { BuildMainScreenFrame(scene, screen); });
     SceneManager::RegisterScene(ToString(GameScenes::SettingsDialog), BuildSettingsDialogScene);
     SceneManager::RegisterScene(ToString(GameScenes::HowToPlay), BuildHowToPlayScene);
     SceneManager::RegisterScene(ToString(GameScenes::ApplicationExitConfirmDialog), BuildExitConfirmScene);

@@ -29,6 +29,7 @@
 #include "engine/ui/UiSystem.h"
 #include "field/FieldUpgradeData.h"
 #include "shell/TransitionManager.h"
+#include "shell/TutorialManager.h"
 #include "app/GameRegistration.h"
 #include "shop/GetRewardDialog.h"
 #include "tests/game/StoreFixture.h"
@@ -90,6 +91,19 @@ protected:
         auto* button = object->GetComponent<engine::ui::Button>();
         ASSERT_NE(button, nullptr) << name;
         button->Press();
+    }
+    // The kitchen as a player past its first play opens it: no new game's set-up and level-1
+    // dialog (its coin offer still opens at once when nothing at all is owned).
+    void PastKitchenFirstPlay() { Data().FinishedFlags = Data().FinishedFlags | TutorialFlag::FirstPlay; }
+    // The kitchen come back to during its tutorial (a tutorial conversation shown, the first play
+    // not yet done): no new game's set-up and no level-up offered; its conversation tapped through.
+    void OpenKitchenDuringTutorial() {
+        rt.StepFrames(1);  // the tutorial manager has started
+        TutorialManager::Instance().ShowTutorialConversation(1);
+        rt.StepFrames(2);
+        FinishConversation();
+        Open(GameScenes::Main);
+        FinishConversation();
     }
     // Taps the open conversation through to its end.
     void FinishConversation() {

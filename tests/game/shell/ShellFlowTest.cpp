@@ -107,7 +107,9 @@ TEST_F(ShellFlow, TheTitleShowsItsPromptThenTakesOneTapAndOpensTheKitchen) {
     rt.StepSeconds(0.3f);
     rt.StepFrames(2);
     EXPECT_EQ(Active(), "Main");
-    EXPECT_EQ(engine::SceneManager::GetLoadedScenes().size(), 1u);
+    // A new game: the kitchen opens once, with its level-1 dialog over it.
+    ASSERT_EQ(engine::SceneManager::GetLoadedScenes().size(), 2u);
+    EXPECT_EQ(engine::SceneManager::GetLoadedScenes()[1]->name(), "StoreLevel");
 }
 
 TEST_F(ShellFlow, AClickWhosePressAndReleaseComeInOneFrameStartsTheGame) {
@@ -170,6 +172,9 @@ TEST_F(ShellFlow, SettingsOpenFromTheHeaderAndTheBackKeyOpensTheExitDialog) {
 
 TEST_F(ShellFlow, TheMissionDialogOpensFromTheHeaderAndHandsItsCloseBack) {
     Launch();
+    // Past the kitchen's first play, with coins: the kitchen opens no dialog of its own.
+    GameDataManager::GameData().FinishedFlags = TutorialFlag::FirstPlay;
+    GameDataManager::GameData().coin = 10;
     GoToKitchen();
     Press("MissionButton");
     rt.StepFrames(3);

@@ -38,7 +38,10 @@ protected:
         SpreadsheetDataManager::Instance().CacheRows(Const::MissionDataSheet, shared);
     }
     // The kitchen with its header (wallet and badge) and the observer polling.
-    void OpenKitchen() { Open(GameScenes::Main); }
+    void OpenKitchen() {
+        PastKitchenFirstPlay();
+        Open(GameScenes::Main);
+    }
     MissionManager& OpenMissions() {
         MissionManager::ShowDialog([this] { ++closes; }, [this](bool achieved) { achievedReports.push_back(achieved); });
         rt.StepFrames(3);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/AutoCookData.h"
 #include "core/ShopCustomizeLevelData.h"
 #include "engine/base/Log.h"
 #include "shell/BrotherConversation.h"
@@ -37,9 +38,15 @@ protected:
         for (auto& row : rows) shared.push_back(std::make_shared<ShopData>(row));
         SpreadsheetDataManager::Instance().CacheRows(Const::ShopDataSheet, shared);
     }
-    // The kitchen's frame before the first play: its gauge shows the record, it offers no level-up.
+    // The kitchen past its first play: its gauge shows the record.
     HeartMeter& OpenKitchen() {
+        PastKitchenFirstPlay();
         Open(GameScenes::Main);
+        return HeartMeter::Instance();
+    }
+    // The kitchen before its first play is done: its gauge shows the record, it offers no level-up.
+    HeartMeter& OpenKitchenBeforeFirstPlay() {
+        OpenKitchenDuringTutorial();
         return HeartMeter::Instance();
     }
     Information& OpenInformation() {
@@ -84,7 +91,7 @@ TEST_F(ProgressTest, TheGaugeShowsEachLevelListAsItsRowsAllow) {
         UseLevels(c.levels);
         Data().ViewedShopLevel = c.level;
         Data().Heart = c.hearts;
-        HeartMeter& meter = OpenKitchen();
+        HeartMeter& meter = OpenKitchenBeforeFirstPlay();
         if (c.add) meter.AddHeart(c.add);
         rt.StepSeconds(0.6f);
         EXPECT_EQ(meter.ShopLevel(), c.shownLevel) << c.what;
@@ -99,7 +106,7 @@ TEST_F(ProgressTest, ALargeRiseShowsAtMostTheNextLevelsHeartsThenTheExactCount) 
     UseLevels({{1, 0}, {2, 10}, {3, 30}});
     Data().ViewedShopLevel = 2;
     Data().Heart = 10;
-    HeartMeter& meter = OpenKitchen();
+    HeartMeter& meter = OpenKitchenBeforeFirstPlay();
     meter.AddHeart(100);
     rt.StepSeconds(0.45f);
     EXPECT_LE(meter.ViewHeartCount(), 40.f) << "the rise is capped at 30 while it runs";
@@ -123,16 +130,19 @@ TEST_F(ProgressTest, ALevelListWithoutAnOrdinaryRowIsAnErrorAndNeverFull) {
 }
 
 TEST_F(ProgressTest, AScreenStillToComeOffersTheLevelUpOnceTheFirstPlayIsDone) {
-    for (bool firstPlayDone : {false, true}) {
-        Data().ViewedShopLevel = 1;
-        Data().Heart = 10;
-        Data().FinishedFlags = firstPlayDone ? TutorialFlag::FirstPlay : TutorialFlag::None;
-        Open(GameScenes::Main);
-        rt.StepSeconds(0.3f);
-        EXPECT_FALSE(Loaded(GameScenes::StoreLevel)) << "the screen listens 0.4 s after it opens";
-        rt.StepSeconds(0.4f);
-        EXPECT_EQ(Loaded(GameScenes::StoreLevel), firstPlayDone) << firstPlayDone;
-    }
+    Data().ViewedShopLevel = 1;
+    Data().Heart = 10;
+    OpenKitchenBeforeFirstPlay();
+    rt.StepSeconds(1.f);
+    EXPECT_FALSE(Loaded(GameScenes::StoreLevel)) << "not before the first play is done";
+
+    Data().FinishedFlags = TutorialFlag::FirstPlay;
+    Data().coin = 10;
+    Open(GameScenes::Main);
+    rt.StepSeconds(0.3f);
+    EXPECT_FALSE(Loaded(GameScenes::StoreLevel)) << "the screen listens 0.4 s after it opens";
+    rt.StepSeconds(0.4f);
+    EXPECT_TRUE(Loaded(GameScenes::StoreLevel));
 }
 
 TEST_F(ProgressTest, ABulkOrdersHeartsFlyWithTheScreensFlightOrArriveAtOnce) {
@@ -330,6 +340,7 @@ TEST_F(ProgressTest, EmptyStockAndEmptyWorksheetsShowTheNothingLooksAndEmptyText
     UseShopRows({});
     SpreadsheetDataManager::Instance().CacheRows(Const::ShopCustomizeLevelDataSheet,
                                                  SpreadsheetDataManager::RowList<ShopCustomizeLevelData>{});
+    SpreadsheetDataManager::Instance().CacheRows(Const::AutoCookDataSheet, SpreadsheetDataManager::RowList<AutoCookData>{});
     Data().ViewedShopLevel = 8;
     Data().Heart = 5;
     Data().ShopStock.clear();

@@ -16,6 +16,7 @@ class ShopDialogsTest : public testing::GameFixture {
 protected:
     // A screen whose gauge shows the record: the kitchen's frame.
     HeartMeter& OpenKitchen() {
+        PastKitchenFirstPlay();
         Open(GameScenes::Main);
         return HeartMeter::Instance();
     }
@@ -32,7 +33,8 @@ TEST_F(ShopDialogsTest, TheGaugeFillsTowardsTheNextLevelAndTurnsFullBelowTheTop)
     UseLevels({{1, 0}, {2, 10}, {3, 30}, {9999, 99}});
     Data().ViewedShopLevel = 1;
     Data().Heart = 5;
-    HeartMeter& meter = OpenKitchen();
+    OpenKitchenDuringTutorial();  // a full gauge offers no level-up before the first play
+    HeartMeter& meter = HeartMeter::Instance();
     EXPECT_EQ(meter.MaxLevel(), 3);
     EXPECT_FLOAT_EQ(Slider(meter), 0.5f);
     EXPECT_EQ(meter.heartLevel.get()->text(), "1");

@@ -19,6 +19,7 @@ protected:
     // The kitchen's frame: its wallet shows the record's coins.
     CoinManager& OpenKitchen(int coins) {
         Data().coin = coins;
+        PastKitchenFirstPlay();
         Open(GameScenes::Main);
         return CoinManager::Instance();
     }
