@@ -19,7 +19,7 @@
 #include "kitchen/BulkOrderCancelView.h"
 #include "kitchen/BulkOrderCharacter.h"
 #include "kitchen/BulkOrderItemView.h"
-#include "kitchen/BulkOrderRows.h"
+#include "kitchen/BulkOrderItems.h"
 #include "kitchen/ProductViewType.h"
 #include "kitchen/RecipeDetailView.h"
 #include "market/BrotherPinkView.h"
@@ -101,12 +101,12 @@ void BulkOrder::Start() {
         });
 
     const GameData& data = GameDataManager::GameData();
-    order_ = BulkOrderRows::FindOrder(data.OrderIdInProgress);
+    order_ = BulkOrderItems::FindOrder(data.OrderIdInProgress);
     if (!order_) engine::Log::Warning("BulkOrder: no order row " + std::to_string(data.OrderIdInProgress) + "; nothing to show");
     auto* character = bulkOrderCharacter.get();
     auto* portrait = orderCharacterImage.get();
     if (order_) {
-        if (const auto text = BulkOrderRows::FindText(data.OrderTextId))
+        if (const auto text = BulkOrderItems::FindText(data.OrderTextId))
             if (auto* t = messageText.get()) t->SetText(text->RequestText());
         if (auto* t = coinText.get()) t->SetText(engine::Format("{0}", order_->rewardCoin));
         if (auto* t = heartText.get()) t->SetText(engine::Format("{0}", order_->rewardHeart));
@@ -146,7 +146,7 @@ void BulkOrder::ShowSlots() {
         auto* view = views[number - 1].get();
         if (!view) continue;
         std::optional<ProductData> product;
-        if (order_) product = BulkOrderRows::ItemProduct(order_->OrderList()[static_cast<std::size_t>(number - 1)]);
+        if (order_) product = BulkOrderItems::ItemProduct(order_->OrderList()[static_cast<std::size_t>(number - 1)]);
         view->gameObject().SetActive(product.has_value());
         if (!product) continue;
         view->SetData(*product, number);
@@ -177,7 +177,7 @@ void BookReward(const BulkOrderData& order, engine::Vector3 coinPos, engine::Vec
         engine::Log::Warning("BulkOrder: order " + std::to_string(order.id) + " was delivered already; no second reward");
         return;
     }
-    const int coins = BulkOrder::CalcBonus(BulkOrderRows::Rarities(), data.CompletedProductList, order.rewardHeart) +
+    const int coins = BulkOrder::CalcBonus(BulkOrderItems::Rarities(), data.CompletedProductList, order.rewardHeart) +
                       order.rewardCoin;
     if (CoinManager::ExistsInstance()) {
         CoinManager& wallet = CoinManager::Instance();

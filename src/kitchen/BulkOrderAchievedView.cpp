@@ -8,7 +8,7 @@
 #include "engine/base/CompositeFormat.h"
 #include "kitchen/BulkOrder.h"
 #include "kitchen/BulkOrderCharacter.h"
-#include "kitchen/BulkOrderRows.h"
+#include "kitchen/BulkOrderItems.h"
 #include "shell/TransitionManager.h"
 #include "shell/UiStreams.h"
 
@@ -24,9 +24,9 @@ void BulkOrderAchievedView::Start() {
     if (const auto order = LocalCacheManager::Load<BulkOrder::OrderRow>(BulkOrderData::DataTag, nullptr)) {
         if (auto* t = heartText.get()) t->SetText(engine::Format("{0}", order->rewardHeart));
         if (auto* t = coinText.get()) t->SetText(engine::Format("{0}", order->rewardCoin));
-        const int bonus = BulkOrder::CalcBonus(BulkOrderRows::Rarities(), data.CompletedProductList, order->rewardHeart);
+        const int bonus = BulkOrder::CalcBonus(BulkOrderItems::Rarities(), data.CompletedProductList, order->rewardHeart);
         if (auto* t = bonusCoinText.get()) t->SetText(engine::Format("{0}", bonus));
-        if (const auto text = BulkOrderRows::FindText(data.OrderTextId))
+        if (const auto text = BulkOrderItems::FindText(data.OrderTextId))
             if (auto* t = messageText.get()) t->SetText(text->ThanksText());
         if (auto* image = orderCharacterImage.get())
             image->sprite = BulkOrder::CallerPortrait(bulkOrderCharacter.get(), data.OrderIconIndex, true);

@@ -13,7 +13,7 @@
 #include "kitchen/BulkOrderAchievedView.h"
 #include "kitchen/BulkOrderCancelView.h"
 #include "kitchen/BulkOrderItemView.h"
-#include "kitchen/BulkOrderRows.h"
+#include "kitchen/BulkOrderItems.h"
 #include "kitchen/ProductViewType.h"
 #include "market/BrotherPinkView.h"
 #include "shop/CoinManager.h"
@@ -139,7 +139,7 @@ TEST_F(BulkOrderTest, AnItemAsksForWholeBatchesOfItsProduct) {
         {999, 10, false, 0, {}},                       // a product without a row
     };
     for (const auto& c : cases) {
-        auto item = BulkOrderRows::ItemProduct({1, c.product, c.count});
+        auto item = BulkOrderItems::ItemProduct({1, c.product, c.count});
         ASSERT_EQ(item.has_value(), c.exists) << c.product;
         if (!item) continue;
         EXPECT_EQ(item->volume, c.units) << c.product;
@@ -160,7 +160,7 @@ TEST_F(BulkOrderTest, TheDialogShowsTheOrderAndEachSlotInItsLook) {
     EXPECT_TRUE(Slot(dialog, 3).rarityView.get()->goldObject.get()->activeSelf());
     EXPECT_EQ(Slot(dialog, 1).stockText.get()->text(), "20");
     EXPECT_EQ(Slot(dialog, 1).cornText.get()->text(), "x10");
-    EXPECT_EQ(Slot(dialog, 1).nameText.get()->text(), BulkOrderRows::ItemProduct({1, 1, 10})->Name());
+    EXPECT_EQ(Slot(dialog, 1).nameText.get()->text(), BulkOrderItems::ItemProduct({1, 1, 10})->Name());
     EXPECT_EQ(Slot(dialog, 1).packageIconTarget.get()->childCount(), 1);
     // Salt has two materials: the second group is hidden; Butter shows both with their icons.
     EXPECT_FALSE(Slot(dialog, 1).material2Text.get()->transform().parent()->gameObject().activeSelf());

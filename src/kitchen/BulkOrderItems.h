@@ -1,5 +1,6 @@
-// The worksheet rows the bulk-order dialogs read: the order in progress, its call text, the grades'
-// bonus factors, and the item product of a slot (what one slot asks the player to cook).
+// What the bulk-order dialogs read of the worksheets beyond the phone's rules (BulkOrderOffer):
+// the order in progress and its call text by id, the grades' bonus factors, and the item product
+// of a slot (what one slot asks the player to cook).
 #pragma once
 #include <memory>
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace popshop {
 
-class BulkOrderRows {
+class BulkOrderItems {
 public:
     // The "BulkOrderData" row with that id; none when there is none (or the sheet does not load).
     static std::shared_ptr<BulkOrderData> FindOrder(int id);
