@@ -20,6 +20,8 @@
 #include "kitchen/BulkOrderCharacter.h"
 #include "kitchen/BulkOrderItemView.h"
 #include "kitchen/BulkOrderItems.h"
+#include "kitchen/CookingResult.h"
+#include "kitchen/PopcornGameManager.h"
 #include "kitchen/ProductViewType.h"
 #include "kitchen/RecipeDetailView.h"
 #include "market/BrotherPinkView.h"
@@ -156,8 +158,8 @@ void BulkOrder::ShowSlots() {
             .ThrottleFirst(TapThrottleSeconds)
             .Subscribe([number, item = std::make_shared<ProductData>(*product)](engine::Unit) {
                 LocalCacheManager::Save<ProductViewType>(Const::ProductViewTypeTag, ProductViewType::BulkOrder);
-                LocalCacheManager::Save<int>(MaterialNumberTag, number);
-                LocalCacheManager::Save<std::shared_ptr<ProductData>>(CookingDataTag, std::make_shared<ProductData>(*item));
+                LocalCacheManager::Save<int>(CookingResult::BulkOrderMaterialNumberTag, number);
+                LocalCacheManager::Save<std::shared_ptr<ProductData>>(PopcornGameManager::CookingDataTag, std::make_shared<ProductData>(*item));
                 RecipeDetailView::ShowDialog({});
             })
             .AddTo(*view);

@@ -29,12 +29,9 @@ class BulkOrderCharacter;
 
 class BulkOrder : public engine::Component {
 public:
-    // Cache tags: the slot and the product sent to cooking, the delivery and cancel actions of
-    // the opener (the order's row travels under BulkOrderData::DataTag). "CookingData" (a
-    // std::shared_ptr<ProductData>, a copy of the item product per tap) is read by the recipe
-    // detail, the pan and the result.
-    static inline const std::string MaterialNumberTag = "BulkOrderMaterialNumber";
-    static inline const std::string CookingDataTag = "CookingData";
+    // Cache tags: the delivery and cancel actions of the opener (the order's row travels under
+    // BulkOrderData::DataTag). An item sent to cooking goes as a copy of its product under
+    // PopcornGameManager::CookingDataTag and its slot under CookingResult::BulkOrderMaterialNumberTag.
     static inline const std::string AchievedCallbackTag = "BulkOrderAchievedCallback";
     static inline const std::string CancelCallbackTag = "BulkOrderCancelCallback";
     static constexpr double TapThrottleSeconds = 1.0;  // deliver, cancel and cook buttons

@@ -27,20 +27,7 @@ using namespace ui;
 const engine::Color kBrown = Hex("#5a3212");
 const engine::Color kCoinBrown = Hex("#b5651d");
 constexpr engine::Vector2 kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
-// The callers of the call dialog, in its order: the record keeps an index into this list.
-constexpr const char* kCallers[] = {"Student", "Baker", "Mom", "Cinema", "Coach"};
 constexpr int kSortingOrder = 140;  // over the kitchen, under the purchase and offer dialogs
-
-// The callers' portraits, the same on every bulk-order dialog.
-BulkOrderCharacter& AddCallers(engine::GameObject& object) {
-    auto& character = object.AddComponent<BulkOrderCharacter>();
-    for (const char* name : kCallers) {
-        const std::string caller = std::string("Kitchen/Callers/") + name;
-        character.normalIconList.push_back(engine::SpriteLibrary::LoadOrPlaceholder(caller + "_Normal"));
-        character.thanksIconList.push_back(engine::SpriteLibrary::LoadOrPlaceholder(caller + "_Thanks"));
-    }
-    return character;
-}
 
 engine::ui::Image& Portrait(engine::Transform& parent, const Place& place) {
     auto& frame = Picture(parent, "Caller", "BulkOrder/PortraitFrame", place);
@@ -132,13 +119,24 @@ BulkOrderItemView& BuildSlot(engine::Transform& window, int number, float top) {
 
 }  // namespace
 
+BulkOrderCharacter& AddBulkOrderCallers(engine::GameObject& object) {
+    static constexpr const char* callers[] = {"Student", "Baker", "Mom", "Cinema", "Coach"};
+    auto& character = object.AddComponent<BulkOrderCharacter>();
+    for (const char* name : callers) {
+        const std::string caller = std::string("Kitchen/Callers/") + name;
+        character.normalIconList.push_back(engine::SpriteLibrary::LoadOrPlaceholder(caller + "_Normal"));
+        character.thanksIconList.push_back(engine::SpriteLibrary::LoadOrPlaceholder(caller + "_Thanks"));
+    }
+    return character;
+}
+
 void BuildBulkOrderScene(engine::Scene& scene) {
     DialogFrame frame = MakeDialogFrame(scene, "UI/BulkOrderTitle", {700.f, 1120.f}, kSortingOrder);
     auto& w = *frame.window;
     auto& dialog = w.gameObject().AddComponent<BulkOrder>();
     dialog.backgroundAnimator = frame.backdrop;
     dialog.closeButton = &CloseCross(w);
-    dialog.bulkOrderCharacter = &AddCallers(w.gameObject());
+    dialog.bulkOrderCharacter = &AddBulkOrderCallers(w.gameObject());
     dialog.orderCharacterImage = &Portrait(w, {TopLeft, {30.f, -120.f}, {170.f, 170.f}});
     auto& balloon = Picture(w, "Request", "Shell/SpeechBox", {TopRight, {-30.f, -120.f}, {450.f, 170.f}});
     balloon.raycastTarget = false;
@@ -167,7 +165,7 @@ void BuildBulkOrderAchievementScene(engine::Scene& scene) {
     auto& w = *frame.window;
     auto& dialog = w.gameObject().AddComponent<BulkOrderAchievedView>();
     dialog.backgroundAnimator = frame.backdrop;
-    dialog.bulkOrderCharacter = &AddCallers(w.gameObject());
+    dialog.bulkOrderCharacter = &AddBulkOrderCallers(w.gameObject());
     dialog.orderCharacterImage = &Portrait(w, {Top, {0.f, -120.f}, {190.f, 190.f}});
     auto& balloon = Picture(w, "Thanks", "Shell/SpeechBox", {Top, {0.f, -322.f}, {540.f, 140.f}});
     balloon.raycastTarget = false;

@@ -12,6 +12,8 @@
 #include "kitchen/BulkOrder.h"
 #include "kitchen/BulkOrderAchievedView.h"
 #include "kitchen/BulkOrderCancelView.h"
+#include "kitchen/CookingResult.h"
+#include "kitchen/PopcornGameManager.h"
 #include "kitchen/BulkOrderItemView.h"
 #include "kitchen/BulkOrderItems.h"
 #include "kitchen/ProductViewType.h"
@@ -331,8 +333,8 @@ TEST_F(BulkOrderTest, ACookTapSendsTheItemToTheRecipeDetailOnTheBulkOrderRoad) {
     Slot(dialog, 1).cookingButton.get()->Press();
     rt.StepFrames(3);
     EXPECT_EQ(LocalCacheManager::Load<ProductViewType>(Const::ProductViewTypeTag), ProductViewType::BulkOrder);
-    EXPECT_EQ(LocalCacheManager::Load<int>(BulkOrder::MaterialNumberTag), 1);
-    const auto item = LocalCacheManager::Load<std::shared_ptr<ProductData>>(BulkOrder::CookingDataTag);
+    EXPECT_EQ(LocalCacheManager::Load<int>(CookingResult::BulkOrderMaterialNumberTag), 1);
+    const auto item = LocalCacheManager::Load<std::shared_ptr<ProductData>>(PopcornGameManager::CookingDataTag);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->id, 1);
     EXPECT_EQ(item->volume, 20);
