@@ -43,6 +43,27 @@ constexpr const char* kConfirmCancelTap = "371 636";
 const engine::render::Rgba8 kCream{255, 246, 224, 255};
 const engine::render::Rgba8 kGreenButton{0x3f, 0xb3, 0x5a, 0xff};
 
+// Pixels of the coin icon's gold and of the heart's pink in the room between header and footer,
+// where neither colour shows without a flight.
+struct FlightPixels {
+    int gold = 0, pink = 0;
+};
+FlightPixels CountFlightPixels(const GameRun& game, const std::string& shot) {
+    FlightPixels count;
+    const auto image = game.ScreenshotImage(shot);
+    if (!image) {
+        ADD_FAILURE() << "no screenshot " << shot;
+        return count;
+    }
+    for (int y = 160; y < 780; y += 2)
+        for (int x = 0; x < image->width(); x += 2) {
+            const auto p = image->at(x, y);
+            if (NearColor(p, {0xf5, 0xc5, 0x2a, 0xff}, 30)) ++count.gold;
+            if (NearColor(p, {0xff, 0x5c, 0x9a, 0xff}, 30)) ++count.pink;
+        }
+    return count;
+}
+
 std::string Tap(long frame, const char* point) { return "frame " + std::to_string(frame) + " tap " + point + "\n"; }
 
 // The pan harness's shake (written for a touch at frame 30), moved to start at `touchFrame`, without
@@ -82,7 +103,7 @@ TEST(BulkOrderRoadRun, TheRingingPhoneLeadsThroughCookingToADeliveryPaidOnce) {
     WriteSave(game, [](GameData& data) { data.OrderConditionCount = 40; });  // order 1 waits for 25 after a cancel (none yet)
 
     constexpr long kPhone = 240, kCallOk = 300, kCook = 360, kNext = 420, kTouch = 460;
-    constexpr long kResultOk = 1760, kDeliver = 1900, kThanksOk = 1980;
+    constexpr long kResultOk = 1880, kDeliver = 1970, kThanksOk = 2050;  // the result's buttons show 1.25 s after it opens
     const std::string shake = ShakeFrom(kTouch);
     ASSERT_FALSE(shake.empty());
     // Deliver and the thanks dialog's OK are each tapped twice: the second taps pay nothing more.
@@ -122,6 +143,9 @@ TEST(BulkOrderRoadRun, TheRingingPhoneLeadsThroughCookingToADeliveryPaidOnce) {
     EXPECT_EQ(saved.WaitAddStock.Stock, 0);
 
     EXPECT_TRUE(NearColor(game.Pixel("call", 270, 600), kCream, 24)) << "the call's window";
+    const FlightPixels flying = CountFlightPixels(game, "flight"), landed = CountFlightPixels(game, "back");
+    EXPECT_GT(flying.gold, landed.gold + 300) << "coins fly over the kitchen to the wallet";
+    EXPECT_GT(flying.pink, landed.pink + 300) << "hearts fly over the kitchen to the gauge";
     EXPECT_TRUE(NearColor(game.Pixel("detail", 420, 826), kGreenButton, 60)) << "the detail's cook button";
     EXPECT_TRUE(NearColor(game.Pixel("result", 420, 826), kGreenButton, 60)) << "the result's OK";
     EXPECT_TRUE(NearColor(game.Pixel("cooked", 310, 818), kGreenButton, 60)) << "deliver is open";
