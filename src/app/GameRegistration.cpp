@@ -2,6 +2,7 @@
 #include "app/GameRegistration.h"
 
 #include "field/scenes/FieldScenes.h"
+#include "kitchen/scenes/BulkOrderScenes.h"
 #include "kitchen/scenes/CookingScene.h"
 #include "market/MarketRegistration.h"
 #include "market/ShopCustomizeCoinManager.h"
@@ -17,6 +18,7 @@ void RegisterGame() {
     RegisterShop();
     RegisterFieldScenes();
     RegisterKitchen();
+    RegisterBulkOrderScenes();
     RegisterMarket();
     RegisterMiniGame();
     // Mission rewards of customise coins count up on the market's counter when one is shown.

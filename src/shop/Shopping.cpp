@@ -174,17 +174,20 @@ void Shopping::OnPurchaseTap(const std::shared_ptr<ShopData>& row, engine::Handl
         {});
 }
 
-void Shopping::Purchase(const std::shared_ptr<ShopData>& row, engine::Handle<ShopItemView> view, int count,
-                        int unitPrice) {
-    const int unit = unitPrice == -1 ? row->price : unitPrice;
+bool Shopping::BuyItem(const ShopData& row, int count, int unitPrice, std::string_view who) {
+    const int unit = unitPrice == -1 ? row.price : unitPrice;
     const long long total = static_cast<long long>(count) * unit;
     if (count < 1 || unit < 0 || total > CoinManager::Instance().OwnCoin()) {
-        engine::Log::Warning("Shopping: " + std::to_string(count) + " of shop row " + std::to_string(row->id) +
+        engine::Log::Warning(std::string(who) + ": " + std::to_string(count) + " of shop row " + std::to_string(row.id) +
                              " cost more than the wallet holds; nothing bought");
-        return;
+        return false;
     }
-    const bool bought = PayAndSave(
-        static_cast<int>(total), [&](GameData&) { AddItem(*row, count); }, "Shopping");
+    return PayAndSave(static_cast<int>(total), [&](GameData&) { AddItem(row, count); }, who);
+}
+
+void Shopping::Purchase(const std::shared_ptr<ShopData>& row, engine::Handle<ShopItemView> view, int count,
+                        int unitPrice) {
+    const bool bought = BuyItem(*row, count, unitPrice, "Shopping");
     if (auto* v = view.get()) v->SetStockCount(GetItemAmount(*row));
     changeCoinSubject.OnNext(GameDataManager::GameData().coin);
     if (!bought || !tutorial_) return;

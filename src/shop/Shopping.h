@@ -6,6 +6,7 @@
 // videos already watched.
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,10 @@ public:
     static int GetItemAmount(const ShopData& shopData);
     // Does not save: the caller saves.
     static void AddItem(const ShopData& shopData, int amount);
+    // A purchase from the wallet: grants `count` of the row and pays count × unit (-1: the row's
+    // price), then saves, only while the wallet covers it; false, logged for `who`, when nothing
+    // was bought.
+    static bool BuyItem(const ShopData& shopData, int count, int unitPrice, std::string_view who);
     // True when a listed recipe is not owned yet and needs no more videos than were watched.
     static bool CheckEarnedRecipe();
 

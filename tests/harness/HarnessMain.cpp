@@ -1,6 +1,6 @@
 // popshop_harness: runs one piece of the game on its own, under stand-ins for what is not built
 // around it yet, with all of popshop's options (window or headless, scripts, screenshots).
-//   popshop_harness --harness pan|stall|cooking [popshop options]
+//   popshop_harness --harness pan|stall|cooking|bulk [popshop options]
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@
 namespace popshop::harness {
 
 const std::vector<Harness>& Harnesses() {
-    static const std::vector<Harness> all{PanHarness(), StallHarness(), CookingHarness()};
+    static const std::vector<Harness> all{PanHarness(), StallHarness(), CookingHarness(), BulkHarness()};
     return all;
 }
 

@@ -21,5 +21,6 @@ const std::vector<Harness>& Harnesses();
 Harness PanHarness();
 Harness StallHarness();
 Harness CookingHarness();
+Harness BulkHarness();
 
 }  // namespace popshop::harness

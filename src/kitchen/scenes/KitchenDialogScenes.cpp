@@ -11,6 +11,7 @@
 #include "kitchen/AutoCookDialog.h"
 #include "kitchen/AutoCookProgressView.h"
 #include "kitchen/BulkOrderNotifyView.h"
+#include "kitchen/scenes/BulkOrderScenes.h"
 #include "kitchen/scenes/KitchenScenes.h"
 #include "kitchen/templates/KitchenAnimations.h"
 #include "shell/scenes/DialogFrame.h"
@@ -23,7 +24,6 @@ using namespace ui;
 
 const engine::Color kBrown = Hex("#5a3212");
 const engine::Color kSoftBrown = Hex("#7a5a32");
-constexpr const char* kCallers[] = {"Student", "Baker", "Mom", "Cinema", "Coach"};
 constexpr int kTiles = 6;
 
 engine::ui::Button& CloseCross(const DialogFrame& frame) {
@@ -77,12 +77,7 @@ void BuildBulkOrderTelephoneScene(engine::Scene& scene) {
     auto& dialog = w.gameObject().AddComponent<BulkOrderNotifyView>();
     dialog.backgroundAnimator = frame.backdrop;
 
-    auto& character = w.gameObject().AddComponent<BulkOrderCharacter>();
-    for (const char* caller : kCallers) {
-        character.normalIconList.push_back(engine::SpriteLibrary::LoadOrPlaceholder(std::string("Kitchen/Callers/") + caller + "_Normal"));
-        character.thanksIconList.push_back(engine::SpriteLibrary::LoadOrPlaceholder(std::string("Kitchen/Callers/") + caller + "_Thanks"));
-    }
-    dialog.bulkOrderCharacter = &character;
+    dialog.bulkOrderCharacter = &AddBulkOrderCallers(w.gameObject());
     dialog.orderCharacterImage = &Picture(w, "Caller", "Kitchen/Callers/Student_Normal", {TopLeft, {34.f, -124.f}, {160.f, 160.f}});
     auto& speech = Picture(w, "Speech", "UI/Common/Panel", {TopRight, {-30.f, -120.f}, {430.f, 180.f}}, Hex("#fff6e0"));
     dialog.messageText = &Label(speech.transform(), "Message", "", {Center, {0.f, 0.f}, {400.f, 160.f}}, 26, kBrown,
