@@ -2,7 +2,8 @@
 // taps and the pan harness's shake: a new game from the title through the level-1 dialog, the
 // first conversation, the masked cook button, the masked first recipe and cook button of its
 // detail, the pan's guide, a Perfect batch and its OK, back to the kitchen, whose next tutorial
-// step masks the shop tab; and a save past every tutorial cooking a batch that ends on the shelf.
+// step masks the shop tab; a new game whose burnt first batch brings the brothers' advice and a
+// second play; and a save past every tutorial cooking a batch that ends on the shelf.
 // Points are screenshot pixels of the 540 x 960 frame.
 #include <gtest/gtest.h>
 
@@ -92,6 +93,36 @@ TEST(CookingRoadRun, ANewGameCooksItsFirstBatchThroughTheMaskedRoadAndTheTutoria
     EXPECT_FALSE(darkened("shop step", kShopTab.first, kShopTab.second)) << "the shop tab shows through";
     // With no footer on the cooking screen the ad strip sits at the bottom, clear of the stove.
     EXPECT_FALSE(NearColor(game.Pixel("playing", 270, 815), game.Pixel("shop step", 500, 825), 30));
+}
+
+TEST(CookingRoadRun, ABurntFirstBatchOpensTheSecondConversationAndTheNewGameCooksAgain) {
+    GameRun game;
+    game.TimeLimit(kPlayTimeLimit);
+    // As above up to the touch; the pan is left alone and burns, the brothers' two lines are read,
+    // and the pan is shaken on the second play.
+    constexpr long kTouch = 1260, kLines = 2900, kAgain = 3000, kSecondTouch = 3060, kResult = kSecondTouch + 1190,
+                   kKitchen = kResult + 60;
+    game.Script(Tap(138, kTitle) + Tap(300, kLevelUpOk) + Taps(348, 14) + Tap(852, kCookButton) +
+                Tap(960, kFirstRecipe) + Tap(1050, kDetailCook) + Tap(1200, kGuideOk) + Tap(kTouch, {270, 480}) +
+                Taps(kLines, 2) + ShakeFrom(kSecondTouch) + Tap(kResult + 10, kResultOk))
+        .Screenshot(kLines - 20, "burnt")
+        .Screenshot(kAgain, "again")
+        .Screenshot(kResult, "result")
+        .Args(kClockAndSeed)
+        .Frames(kKitchen);
+    LaunchResult run = game.Launch();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const GameData saved = SavedRecord(game);
+    EXPECT_EQ(saved.cornSeed, 90) << "each try spends its corn";
+    ASSERT_EQ(saved.Material.size(), 1u);
+    EXPECT_EQ(saved.Material[0].Amount, 0) << "the one salt, spent twice, stops at none";
+    EXPECT_EQ(saved.ShopStock.size(), 10u) << "only the second batch";
+    EXPECT_EQ(saved.WaitAddStock.Stock, 0);
+    EXPECT_TRUE(NearColor(game.Pixel("burnt", 270, 800), {255, 255, 255, 255}, 20)) << "the brothers' lines";
+    EXPECT_GT(Brightness(game.Pixel("again", 270, 120)), 600) << "the result and its shade are gone";
+    EXPECT_TRUE(NearColor(game.Pixel("again", 150, 336), kCream, 24)) << "the pan's touch-to-start hint";
+    EXPECT_TRUE(NearColor(game.Pixel("result", 420, 826), kGreen, 60)) << "the second play's OK";
 }
 
 TEST(CookingRoadRun, ASavePastTheTutorialsCooksABatchOntoTheShelfAndComesBackToTheKitchen) {
