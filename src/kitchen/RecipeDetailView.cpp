@@ -2,6 +2,7 @@
 // start of cooking.
 #include "kitchen/RecipeDetailView.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/ColorExtensions.h"
@@ -53,11 +54,13 @@ bool RecipeDetailView::CheckTank(const ProductData& recipe) {
 void RecipeDetailView::ConsumeMaterial(ProductData& recipe) {
     GameData& data = GameDataManager::GameData();
     const auto list = recipe.MaterialList();
-    data.SetCornSeed(data.cornSeed - list[0].second);
+    // Callers test for enough first, but the first play's replay after a burnt batch cooks again
+    // on what the first try spent: what is owned stops at 0 rather than going into debt.
+    data.SetCornSeed(std::max(0, data.cornSeed - list[0].second));
     auto take = [&data](int id, int count) {
         for (MaterialData& owned : data.Material)
             if (owned.Id == id) {
-                owned.Amount -= count;
+                owned.Amount = std::max(0, owned.Amount - count);
                 return;
             }
     };

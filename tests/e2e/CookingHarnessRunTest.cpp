@@ -3,12 +3,11 @@
 // shake, the result and OK; the batch ends on the shelf and the materials are spent in the save.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "GameRun.h"
 #include "MarketSave.h"
+#include "PanShake.h"
 
 namespace popshop::e2e {
 namespace {
@@ -20,20 +19,6 @@ constexpr const char* kFirstRecipeTap = "270 247";
 constexpr const char* kCookNextTap = "378 816";
 constexpr const char* kResultOkTap = "378 813";
 constexpr long kTouchFrame = 130;  // the play starts here; the shake follows it as in the pan harness
-
-// The pan harness's shake (written for a touch at frame 30), moved to start at `touchFrame`, without
-// its quit.
-std::string ShakeFrom(long touchFrame) {
-    std::ifstream in(std::string(POPSHOP_SOURCE_DIR) + "/tests/harness/scripts/pan_tutorial_shake.txt");
-    std::ostringstream shifted;
-    const std::regex step(R"(^frame (\d+) (.*)$)");
-    std::string line;
-    std::smatch match;
-    while (std::getline(in, line))
-        if (std::regex_match(line, match, step) && match[2] != "quit")
-            shifted << "frame " << std::stol(match[1]) - 30 + touchFrame << " " << match[2] << "\n";
-    return shifted.str();
-}
 
 bool Printed(const LaunchResult& run, const std::string& line) { return run.output.find(line) != std::string::npos; }
 

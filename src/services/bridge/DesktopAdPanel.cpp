@@ -137,9 +137,7 @@ void DesktopBanner::Show() {
         BannerInstance() = banner;
     }
     banner->gameObject().SetActive(true);
-    if (auto* strip = banner->button.get(); strip && banner->bottomEdge)
-        if (auto* rect = strip->GetComponent<engine::ui::RectTransform>())
-            rect->SetAnchoredPosition({0.f, banner->bottomEdge()});
+    banner->Place();
     if (!banner->reportedOpen_) {
         banner->reportedOpen_ = true;
         Answer("setBannerListener_onAdOpened", DesktopAdPanel::AdSourceJson("desktop-banner"));
@@ -149,6 +147,16 @@ void DesktopBanner::Show() {
 void DesktopBanner::Hide() {
     if (DesktopBanner* banner = Current()) banner->gameObject().SetActive(false);
 }
+
+void DesktopBanner::Place() {
+    if (auto* strip = button.get(); strip && bottomEdge)
+        if (auto* rect = strip->GetComponent<engine::ui::RectTransform>()) {
+            const engine::Vector2 edge{0.f, bottomEdge()};
+            if (rect->anchoredPosition() != edge) rect->SetAnchoredPosition(edge);
+        }
+}
+
+void DesktopBanner::LateUpdate() { Place(); }
 
 void DesktopBanner::Awake() {
     if (auto* tap = button.get())

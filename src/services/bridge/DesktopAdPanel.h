@@ -65,14 +65,17 @@ public:
     static DesktopBanner* Current();  // the banner object, shown or hidden; null before the first show
 
     // Set by the template: the strip, and where its bottom edge goes on the screen shown now
-    // (over a footer bar, else the screen's bottom), asked at every show.
+    // (over a footer bar, else the screen's bottom), asked at every show and every frame, so the
+    // strip follows a scene change that takes the footer away (the cooking screen has none).
     engine::Handle<engine::ui::Button> button;
     std::function<float()> bottomEdge;
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
+    void Place();
     bool reportedOpen_ = false;
 };
 

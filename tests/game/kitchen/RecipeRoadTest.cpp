@@ -141,6 +141,11 @@ TEST_F(RecipeRoad, ConsumingTakesTheBatchsCornAndMaterialsAndSaves) {
     EXPECT_FALSE(after.material2);
     // A two-material recipe never asks for the third.
     EXPECT_TRUE(RecipeDetailView::CheckAmount(*Recipe(2, 1, 10, 5, 2, 0)).material2);
+    // The first play cooks again after a burnt batch without a check: nothing goes below 0.
+    RecipeDetailView::ConsumeMaterial(*recipe);
+    RecipeDetailView::ConsumeMaterial(*recipe);
+    EXPECT_EQ(Reloaded().cornSeed, 0);
+    EXPECT_EQ(Reloaded().Material, (std::vector<MaterialData>{{2, 1}, {3, 0}}));
 }
 
 TEST_F(RecipeRoad, TheDetailEnablesCookingOnlyWithMaterialsAndRoom) {
