@@ -7,14 +7,12 @@
 // to tasting. Points are screenshot pixels of the 540 x 960 frame.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameRun.h"
 #include "MarketSave.h"
+#include "PanShake.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 
@@ -65,20 +63,6 @@ FlightPixels CountFlightPixels(const GameRun& game, const std::string& shot) {
 }
 
 std::string Tap(long frame, const char* point) { return "frame " + std::to_string(frame) + " tap " + point + "\n"; }
-
-// The pan harness's shake (written for a touch at frame 30), moved to start at `touchFrame`, without
-// its quit.
-std::string ShakeFrom(long touchFrame) {
-    std::ifstream in(std::string(POPSHOP_SOURCE_DIR) + "/tests/harness/scripts/pan_tutorial_shake.txt");
-    std::ostringstream shifted;
-    const std::regex step(R"(^frame (\d+) (.*)$)");
-    std::string line;
-    std::smatch match;
-    while (std::getline(in, line))
-        if (std::regex_match(line, match, step) && match[2] != "quit")
-            shifted << "frame " << std::stol(match[1]) - 30 + touchFrame << " " << match[2] << "\n";
-    return shifted.str();
-}
 
 // A shop past every tutorial at level 2 with the materials for order 1's item, written through the
 // game's own save code after a first launch; `change` sets up the order.
