@@ -67,14 +67,8 @@ public:
 protected:
     void Start() override {
         UseStandInOrder();
-        if (CoinManager::ExistsInstance()) CoinManager::Instance().bulkOrderAchievedEffect = effect.get();
-        if (auto* gauge = heart.get()) {
-            engine::Handle<BulkOrderAchievedEffect> flights = effect;
-            gauge->bulkOrderAchievedEffect = [flights](engine::Vector3 begin, engine::Vector3 goal, std::function<void()> done) {
-                if (auto* e = flights.get()) e->PlayHeartEffect(begin, goal, std::move(done));
-                else if (done) done();
-            };
-        }
+        if (auto* flights = effect.get())
+            ConnectBulkOrderFlights(*flights, CoinManager::ExistsInstance() ? &CoinManager::Instance() : nullptr, heart.get());
         const GameData& data = GameDataManager::GameData();
         hearts_ = data.Heart;
         Say(engine::Format("order {0} with {1} items cooked, {2} coins, {3} hearts", data.OrderIdInProgress,

@@ -27,7 +27,9 @@ using namespace ui;
 const engine::Color kBrown = Hex("#5a3212");
 const engine::Color kCoinBrown = Hex("#b5651d");
 constexpr engine::Vector2 kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
-constexpr int kSortingOrder = 140;  // over the kitchen, under the purchase and offer dialogs
+// Over the kitchen and the call, under the recipe detail that an item's cook button opens over the
+// order (130) and under the purchase and offer dialogs (150).
+constexpr int kSortingOrder = 125;
 
 engine::ui::Image& Portrait(engine::Transform& parent, const Place& place) {
     auto& frame = Picture(parent, "Caller", "BulkOrder/PortraitFrame", place);

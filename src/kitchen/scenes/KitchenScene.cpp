@@ -18,6 +18,8 @@
 #include "kitchen/templates/KitchenTemplates.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
+#include "shop/CoinManager.h"
+#include "shop/HeartMeter.h"
 
 namespace popshop {
 namespace {
@@ -176,7 +178,9 @@ void BuildKitchenScene(engine::Scene& scene) {
         kitchen.cookingButton = &TermButton(canvas, "CookingButton", "Kitchen/UI/CookButton", "UI/KitchenCook",
                                             {Bottom, {0.f, 250.f}, {320.f, 130.f}}, 48);
     });
-    BuildBulkOrderAchievedEffect(*bars.canvas);
+    // The thanks dialog's coins and hearts fly over the bars to the header's wallet and gauge.
+    ConnectBulkOrderFlights(BuildBulkOrderAchievedEffect(*bars.canvas), bars.canvas->GetComponentInChildren<CoinManager>(),
+                            bars.heart);
 }
 
 }  // namespace popshop

@@ -14,6 +14,8 @@
 #include "kitchen/templates/KitchenTemplates.h"
 #include "shell/scenes/ShellUi.h"
 #include "shell/templates/AnimatedGraphics.h"
+#include "shop/CoinManager.h"
+#include "shop/HeartMeter.h"
 
 namespace popshop {
 
@@ -76,6 +78,16 @@ BulkOrderAchievedEffect& BuildBulkOrderAchievedEffect(engine::Transform& canvas)
     effect.coinPrefab = engine::ObjectTemplates::Find(KitchenTemplatePaths::BulkOrderCoin);
     effect.heartPrefab = engine::ObjectTemplates::Find(KitchenTemplatePaths::BulkOrderHeart);
     return effect;
+}
+
+void ConnectBulkOrderFlights(BulkOrderAchievedEffect& effect, CoinManager* wallet, HeartMeter* gauge) {
+    if (wallet) wallet->bulkOrderAchievedEffect = &effect;
+    if (!gauge) return;
+    engine::Handle<BulkOrderAchievedEffect> flights(effect);
+    gauge->bulkOrderAchievedEffect = [flights](engine::Vector3 begin, engine::Vector3 goal, std::function<void()> done) {
+        if (auto* e = flights.get()) e->PlayHeartEffect(begin, goal, std::move(done));
+        else if (done) done();
+    };
 }
 
 }  // namespace popshop

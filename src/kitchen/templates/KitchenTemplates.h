@@ -23,6 +23,8 @@ struct KitchenTemplatePaths {
 inline constexpr float RecipeRowWidth = 640.f, RecipeRowHeight = 180.f;
 
 class BulkOrderAchievedEffect;
+class CoinManager;
+class HeartMeter;
 
 void RegisterCornTemplates();
 void RegisterPanTemplates();
@@ -32,6 +34,9 @@ void RegisterBulkOrderTemplates();
 void RegisterRecipeTemplates();
 // The reward flight's layer over a screen's canvas, its icon templates set.
 BulkOrderAchievedEffect& BuildBulkOrderAchievedEffect(engine::Transform& canvas);
+// Lets the screen's wallet and heart gauge (either may be missing) fly their bulk-order rewards on
+// the effect; without it they book the reward with no flight.
+void ConnectBulkOrderFlights(BulkOrderAchievedEffect& effect, CoinManager* wallet, HeartMeter* gauge);
 // All of the above.
 void RegisterKitchenTemplates();
 

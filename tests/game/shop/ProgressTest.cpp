@@ -147,6 +147,8 @@ TEST_F(ProgressTest, AScreenStillToComeOffersTheLevelUpOnceTheFirstPlayIsDone) {
 
 TEST_F(ProgressTest, ABulkOrdersHeartsFlyWithTheScreensFlightOrArriveAtOnce) {
     HeartMeter& meter = OpenKitchen();
+    EXPECT_TRUE(meter.bulkOrderAchievedEffect) << "the kitchen's gauge flies its hearts on the kitchen's flight layer";
+    meter.bulkOrderAchievedEffect = {};  // as on a screen without that layer
     int arrived = 0;
     meter.AddHeartForBulkOrder({1.f, 2.f, 0.f}, [&] { ++arrived; });
     EXPECT_EQ(arrived, 1) << "no flight on this screen";
