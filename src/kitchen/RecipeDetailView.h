@@ -22,7 +22,7 @@
 
 namespace popshop {
 
-class ShopData;
+struct ShopData;
 
 class RecipeDetailView : public engine::Component {
 public:
