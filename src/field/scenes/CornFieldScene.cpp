@@ -22,6 +22,7 @@
 #include "shell/TutorialManager.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
+#include "shell/scenes/WorldSprite.h"
 
 namespace popshop {
 namespace {
@@ -41,17 +42,12 @@ constexpr std::array<LineLook, 3> kLines{{{PlantLineType::Top, 3.0f}, {PlantLine
                                           {PlantLineType::Bottom, -0.8f}}};
 
 engine::GameObject& WorldObject(engine::Transform* parent, const std::string& name, engine::Vector3 position) {
-    auto& object = engine::GameObject::Create(name, parent);
-    object.transform().SetLocalPosition(position);
-    return object;
+    return world::Object(*parent, name, position);
 }
 
 engine::SpriteRenderer& WorldSprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
                                     engine::Vector3 position, int order) {
-    auto& renderer = WorldObject(parent, name, position).AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(sprite));
-    renderer.sortingOrder = order;
-    return renderer;
+    return world::Sprite(*parent, name, sprite, position, order);
 }
 
 CornSeedlingStageView& BuildStageView(engine::Transform& view, int rank) {

@@ -20,6 +20,7 @@
 #include "shell/scenes/ShellUi.h"
 #include "shop/CoinManager.h"
 #include "shop/HeartMeter.h"
+#include "shell/scenes/WorldSprite.h"
 
 namespace popshop {
 namespace {
@@ -34,17 +35,12 @@ constexpr int kProgressFrames = 5;
 const engine::Color kBrown = Hex("#5a3212");
 
 engine::GameObject& WorldObject(engine::Transform* parent, const std::string& name, engine::Vector3 position) {
-    auto& object = engine::GameObject::Create(name, parent);
-    object.transform().SetLocalPosition(position);
-    return object;
+    return world::Object(*parent, name, position);
 }
 
 engine::SpriteRenderer& WorldSprite(engine::Transform* parent, const std::string& name, const std::string& sprite,
                                     engine::Vector3 position, int order) {
-    auto& renderer = WorldObject(parent, name, position).AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(sprite));
-    renderer.sortingOrder = order;
-    return renderer;
+    return world::Sprite(*parent, name, sprite, position, order);
 }
 
 engine::Animator& Brother(engine::Transform& room, const std::string& name, const std::string& sprite,

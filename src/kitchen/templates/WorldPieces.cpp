@@ -6,16 +6,6 @@
 
 namespace popshop::world {
 
-engine::SpriteRenderer& Sprite(engine::Transform& parent, const std::string& name, const std::string& spritePath,
-                               engine::Vector3 localPosition, int sortingOrder) {
-    auto& object = engine::GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(localPosition);
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(spritePath));
-    renderer.sortingOrder = sortingOrder;
-    return renderer;
-}
-
 engine::ParticleSystem& Burst(engine::Transform& parent, const std::string& name, const BurstLook& look) {
     auto& object = engine::GameObject::Create(name, &parent);
     auto& system = object.AddComponent<engine::ParticleSystem>();

@@ -11,14 +11,13 @@
 #include "engine/core/Math.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "shell/scenes/WorldSprite.h"
 
 namespace popshop::world {
 
 // Sorting orders of the pan area, back to front.
 inline constexpr int PanOrder = 0, CornOrder = 10, ToppingOrder = 20, SpillOrder = 30, StrikeOrder = 100;
 
-engine::SpriteRenderer& Sprite(engine::Transform& parent, const std::string& name, const std::string& spritePath,
-                               engine::Vector3 localPosition, int sortingOrder);
 
 struct BurstLook {
     std::string sprite;             // catalogue path of each particle

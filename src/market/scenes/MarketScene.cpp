@@ -30,6 +30,7 @@
 #include "shell/presentation/TextWithCountUpInt.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
+#include "shell/scenes/WorldSprite.h"
 
 namespace popshop {
 namespace {
@@ -45,13 +46,7 @@ const engine::Vector3 kVipSpot{-3.3f, -0.7f, 0.f};
 
 engine::SpriteRenderer& Sprite(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                engine::Vector3 at, float scale, int order) {
-    auto& object = engine::GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    object.transform().SetLocalScale({scale, scale, 1.f});
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(sprite));
-    renderer.sortingOrder = order;
-    return renderer;
+    return world::Sprite(parent, name, sprite, at, order, {scale, scale});
 }
 
 // The sign board over the stall's left: "OPEN", or the tasting board with its countdown.

@@ -14,6 +14,7 @@
 #include "market/MarketView.h"
 #include "market/templates/MarketTemplates.h"
 #include "shell/templates/TouchEffect.h"
+#include "shell/scenes/WorldSprite.h"
 
 namespace popshop::market {
 
@@ -27,13 +28,7 @@ constexpr int kCartColumns = 10;
 
 engine::SpriteRenderer& Tile(engine::Transform& parent, const std::string& name, const std::string& sprite,
                              engine::Vector3 centre, engine::Vector2 size, int order) {
-    auto& object = engine::GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(centre);
-    object.transform().SetLocalScale({size.x, size.y, 1.f});  // the tiles are 1 × 1 unit
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(sprite));
-    renderer.sortingOrder = order;
-    return renderer;
+    return world::Sprite(parent, name, sprite, centre, order, size);  // the tiles are 1 × 1 unit
 }
 
 engine::Transform& Place(engine::Transform& parent, const std::string& name, engine::Vector3 at) {

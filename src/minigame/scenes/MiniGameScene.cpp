@@ -22,6 +22,7 @@
 #include "minigame/templates/ScrollGameTemplates.h"
 #include "shell/scenes/ShellScenes.h"
 #include "shell/scenes/ShellUi.h"
+#include "shell/scenes/WorldSprite.h"
 
 namespace popshop {
 namespace {
@@ -39,13 +40,7 @@ constexpr float kButtonsTop = -600.f, kButtonStep = 158.f, kButtonHeight = 142.f
 
 engine::SpriteRenderer& WorldSprite(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                     engine::Vector3 at, engine::Vector2 scale, int order) {
-    auto& object = engine::GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    object.transform().SetLocalScale({scale.x, scale.y, 1.f});
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(sprite));
-    renderer.sortingOrder = order;
-    return renderer;
+    return world::Sprite(parent, name, sprite, at, order, scale);
 }
 
 engine::GameObject& Sky(engine::Transform& parent, const char* difficulty) {

@@ -15,6 +15,7 @@
 #include "minigame/HeaderView.h"
 #include "minigame/ScrollGameStageData.h"
 #include "minigame/StageItem.h"
+#include "shell/scenes/WorldSprite.h"
 
 namespace popshop {
 namespace {
@@ -26,13 +27,7 @@ using namespace ScrollGameLayout;
 
 engine::SpriteRenderer& Sprite(engine::Transform& parent, const std::string& name, const std::string& sprite,
                                engine::Vector3 at, float scale, int order) {
-    auto& object = engine::GameObject::Create(name, &parent);
-    object.transform().SetLocalPosition(at);
-    object.transform().SetLocalScale({scale, scale, 1.f});
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(engine::SpriteLibrary::LoadOrPlaceholder(sprite));
-    renderer.sortingOrder = order;
-    return renderer;
+    return world::Sprite(parent, name, sprite, at, order, {scale, scale});
 }
 
 void Pickup(engine::Transform& stage, float x, float height, bool big) {
