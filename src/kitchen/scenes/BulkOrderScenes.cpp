@@ -3,6 +3,7 @@
 // buttons at the foot; each slot shows the package, the units, the three materials and, on its
 // right, the cook button, the missing-materials button or the cooked mark with the grade.
 #include "kitchen/scenes/BulkOrderScenes.h"
+#include "kitchen/scenes/RarityBadges.h"
 
 #include <string>
 
@@ -54,23 +55,6 @@ engine::ui::Button& CloseCross(engine::Transform& window) {
     return MakeButton(window, "CloseButton", "UI/Common/Icon_Close", "", {TopRight, {-6.f, -6.f}, {72.f, 72.f}});
 }
 
-RarityView& Badges(engine::Transform& parent, const Place& place) {
-    auto& holder = MakeRect(parent, "Rarity", place);
-    auto& view = holder.gameObject().AddComponent<RarityView>();
-    auto badge = [&](const char* grade) -> engine::GameObject* {
-        auto& image = Still(holder, grade, std::string("Tanks/Badge_") + grade, {Center, {0.f, 0.f}, place.size});
-        image.gameObject().SetActive(false);
-        return &image.gameObject();
-    };
-    view.normalObject = badge("Normal");
-    view.yellowObject = badge("Yellow");
-    view.copperObject = badge("Copper");
-    view.silverObject = badge("Silver");
-    view.goldObject = badge("Gold");
-    view.rainbowObject = badge("Rainbow");
-    return view;
-}
-
 // One item slot, its top edge at `top` in the window.
 BulkOrderItemView& BuildSlot(engine::Transform& window, int number, float top) {
     auto& slot = Picture(window, "ItemView" + std::to_string(number), "BulkOrder/Slot", {Top, {0.f, top}, {640.f, 190.f}});
@@ -115,7 +99,7 @@ BulkOrderItemView& BuildSlot(engine::Transform& window, int number, float top) {
     perfect.gameObject().SetActive(false);
     view.cookedObject = &cooked.gameObject();
     view.perfectCookedObject = &perfect.gameObject();
-    view.rarityView = &Badges(s, {kRight, {-64.f, -58.f}, {80.f, 40.f}});
+    view.rarityView = &BuildRarityBadges(s, "Rarity", {kRight, {-64.f, -58.f}, {80.f, 40.f}}, "Tanks/Badge_");
     return view;
 }
 

@@ -4,6 +4,7 @@
 #include "kitchen/CookingResult.h"
 #include "kitchen/GameGuideDialog.h"
 #include "kitchen/ResultCoinView.h"
+#include "kitchen/scenes/RarityBadges.h"
 #include "kitchen/scenes/RecipeScenes.h"
 #include "shell/scenes/DialogFrame.h"
 #include "shell/scenes/ShellUi.h"
@@ -15,23 +16,6 @@ using namespace ui;
 
 const engine::Color kBrown = Hex("#5a3212");
 constexpr engine::Vector2 kLeft{0.f, 0.5f}, kRight{1.f, 0.5f};
-
-RarityView& BuildRarityBadges(engine::Transform& parent, const Place& place) {
-    auto& area = MakeRect(parent, "RarityView", place);
-    auto& view = area.gameObject().AddComponent<RarityView>();
-    auto badge = [&](const char* grade) {
-        auto& image = Still(area, grade, std::string("Market/Badges/") + grade, {Center, {0.f, 0.f}, place.size});
-        image.gameObject().SetActive(false);
-        return &image.gameObject();
-    };
-    view.normalObject = badge("Normal");
-    view.yellowObject = badge("Yellow");
-    view.copperObject = badge("Copper");
-    view.silverObject = badge("Silver");
-    view.goldObject = badge("Gold");
-    view.rainbowObject = badge("Rainbow");
-    return view;
-}
 
 ResultCoinView& BuildCoinView(engine::Transform& parent, const Place& place) {
     auto& area = Picture(parent, "CoinView", "Shop/Row/Stock", place);
@@ -72,7 +56,7 @@ void BuildCookingResultsScene(engine::Scene& scene) {
     TermLabel(explain, "Text", "UI/CookingResultsGoodExplain", {Center, {0.f, 0.f}, {560.f, 90.f}}, 26, Hex("#7a5232"));
     result.explainObject = &explain.gameObject();
     auto& rarityExplain = MakeRect(w, "ExplainWithRarity", {Top, {0.f, -590.f}, {560.f, 140.f}});
-    result.rarityView = &BuildRarityBadges(rarityExplain, {TopLeft, {10.f, -10.f}, {80.f, 80.f}});
+    result.rarityView = &BuildRarityBadges(rarityExplain, "RarityView", {TopLeft, {10.f, -10.f}, {80.f, 80.f}}, "Market/Badges/");
     result.popcornTextPerfect = &Label(rarityExplain, "Name", "", {TopLeft, {110.f, -4.f}, {440.f, 44.f}}, 30, kBrown,
                                        engine::TextAnchor::MiddleLeft);
     result.rarityText = &Label(rarityExplain, "Rarity", "", {TopLeft, {110.f, -50.f}, {440.f, 50.f}}, 34, Hex("#ff9f1c"),
