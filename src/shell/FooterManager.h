@@ -37,11 +37,17 @@ public:
     // record, on a screen without one) and saves.
     static void PayInterstitialReward(int reward);
 
+    // Whether a footer bar is on screen (the banner sits over it, else at the screen's bottom).
+    static bool AnyShown() { return shownCount_ > 0; }
+
 protected:
     void Start() override;
     void Update() override;
+    void OnEnable() override { ++shownCount_; }
+    void OnDisable() override { --shownCount_; }
 
 private:
+    static inline int shownCount_ = 0;
     // The screen a push-open marker sends the player to, once per marker; Push2 and Push3 are
     // cleared here, Push1 by the market screen.
     static std::optional<GameScenes> TakePushMarker();

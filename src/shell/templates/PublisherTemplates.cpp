@@ -115,7 +115,7 @@ void BuildBanner(engine::GameObject& root) {
     auto& banner = root.AddComponent<DesktopBanner>();
     banner.button = &strip;
     // Main screens keep the band over their footer bar free for it; elsewhere it sits at the bottom.
-    banner.bottomEdge = [] { return engine::Object::FindObjectOfType<FooterManager>() ? FooterBarHeight : 0.f; };
+    banner.bottomEdge = [] { return FooterManager::AnyShown() ? FooterBarHeight : 0.f; };
 }
 
 }  // namespace
