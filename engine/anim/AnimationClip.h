@@ -49,6 +49,13 @@ public:
     };
 
     explicit AnimationClip(std::string name = "") : name_(std::move(name)) {}
+    // A clip of a set length, looping or played once, ready for its curves.
+    static std::shared_ptr<AnimationClip> Make(std::string name, float length, bool loop = false) {
+        auto clip = std::make_shared<AnimationClip>(std::move(name));
+        clip->SetLength(length);
+        clip->SetLooping(loop);
+        return clip;
+    }
 
     const std::string& name() const { return name_; }
     // The set length, or else the time of the last key or event.

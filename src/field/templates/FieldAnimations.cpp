@@ -13,13 +13,6 @@ using engine::AnimatedProperty;
 using engine::AnimationCurve;
 using engine::Keyframe;
 
-std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool loop = false) {
-    auto clip = std::make_shared<engine::AnimationClip>(name);
-    clip->SetLength(length);
-    clip->SetLooping(loop);
-    return clip;
-}
-
 // Both scale axes of `path` along one curve.
 void Scale(engine::AnimationClip& clip, const std::string& path, const AnimationCurve& curve) {
     clip.SetCurve(path, AnimatedProperty::LocalScaleX, curve);
@@ -28,7 +21,7 @@ void Scale(engine::AnimationClip& clip, const std::string& path, const Animation
 
 engine::AnimationClipPtr ScaleClip(const std::string& name, const std::string& path, AnimationCurve curve,
                                    float length, bool loop = false) {
-    auto clip = Clip(name, length, loop);
+    auto clip = engine::AnimationClip::Make(name, length, loop);
     Scale(*clip, path, curve);
     return clip;
 }
@@ -63,7 +56,7 @@ const engine::AnimatorControllerPtr& MachineController() {
     static const auto controller = TriggerController(
         "Wait", ScaleClip("machine_wait", "Sprite", AnimationCurve::Constant(0.f, 0.1f, 1.f), 0.1f),
         {{"PutOut", [] {
-              auto clip = Clip("machine_putout", 0.24f, true);
+              auto clip = engine::AnimationClip::Make("machine_putout", 0.24f, true);
               clip->SetCurve("Sprite", AnimatedProperty::LocalScaleX, AnimationCurve({{0.f, 1.f}, {0.12f, 1.06f}, {0.24f, 1.f}}));
               clip->SetCurve("Sprite", AnimatedProperty::LocalScaleY, AnimationCurve({{0.f, 1.f}, {0.12f, 0.93f}, {0.24f, 1.f}}));
               return clip;
@@ -83,9 +76,9 @@ const engine::AnimatorControllerPtr& CounterController() {
 
 const engine::AnimatorControllerPtr& SoilLightController() {
     static const auto controller = [] {
-        auto wait = Clip("soil_wait", 0.1f);
+        auto wait = engine::AnimationClip::Make("soil_wait", 0.1f);
         wait->SetCurve("Glow", AnimatedProperty::ColorA, AnimationCurve::Constant(0.f, 0.1f, 0.f));
-        auto light = Clip("soil_light", 1.2f, true);
+        auto light = engine::AnimationClip::Make("soil_light", 1.2f, true);
         light->SetCurve("Glow", AnimatedProperty::ColorA, AnimationCurve({{0.f, 0.25f}, {0.6f, 0.85f}, {1.2f, 0.25f}}));
         return TriggerController("Wait", wait, {{"SoilLight", light, false}});
     }();
@@ -95,7 +88,7 @@ const engine::AnimatorControllerPtr& SoilLightController() {
 const engine::AnimatorControllerPtr& BrotherController() {
     static const auto controller = [] {
         auto bob = [](const char* name, float length, float height) {
-            auto clip = Clip(name, length, true);
+            auto clip = engine::AnimationClip::Make(name, length, true);
             clip->SetCurve("Sprite", AnimatedProperty::LocalPositionY,
                            AnimationCurve({{0.f, 0.f}, {length / 2, height}, {length, 0.f}}));
             return clip;

@@ -16,16 +16,9 @@ using engine::AnimatedProperty;
 using engine::AnimationCurve;
 using ClipPtr = std::shared_ptr<engine::AnimationClip>;
 
-ClipPtr Clip(const std::string& name, float length, bool loop) {
-    auto clip = std::make_shared<engine::AnimationClip>(name);
-    clip->SetLength(length);
-    clip->SetLooping(loop);
-    return clip;
-}
-
 // A brother's face on "Sprite", bobbing by `bob` units (0: still).
 ClipPtr Face(const std::string& name, const std::string& sprite, float length, float bob) {
-    auto clip = Clip(name, length, true);
+    auto clip = engine::AnimationClip::Make(name, length, true);
     clip->SetSpriteKeys("Sprite", {{0.f, sprite}});
     clip->SetCurve("Sprite", AnimatedProperty::LocalPositionY, AnimationCurve({{0.f, 0.f}, {length / 2, bob}, {length, 0.f}}));
     return clip;
@@ -73,9 +66,9 @@ const engine::AnimatorControllerPtr& PinkBrotherController() {
 
 const engine::AnimatorControllerPtr& PhoneController() {
     static const auto controller = [] {
-        auto wait = Clip("phone_wait", 1.f, true);
+        auto wait = engine::AnimationClip::Make("phone_wait", 1.f, true);
         wait->SetCurve("Picture", AnimatedProperty::LocalEulerZ, AnimationCurve::Constant(0.f, 1.f, 0.f));
-        auto ring = Clip("phone_ring", 0.4f, true);
+        auto ring = engine::AnimationClip::Make("phone_ring", 0.4f, true);
         ring->SetCurve("Picture", AnimatedProperty::LocalEulerZ,
                        AnimationCurve({{0.f, 0.f}, {0.1f, 12.f}, {0.2f, 0.f}, {0.3f, -12.f}, {0.4f, 0.f}}));
         return Machine({{"Wait", wait}, {"Ring", ring}});
@@ -85,8 +78,8 @@ const engine::AnimatorControllerPtr& PhoneController() {
 
 const engine::AnimatorControllerPtr& BalloonController() {
     static const auto controller = [] {
-        auto idle = Clip("balloon_idle", 1.f, true);
-        auto speech = Clip("balloon_speech", 0.8f, true);
+        auto idle = engine::AnimationClip::Make("balloon_idle", 1.f, true);
+        auto speech = engine::AnimationClip::Make("balloon_speech", 0.8f, true);
         Scale(*speech, "Picture", AnimationCurve({{0.f, 0.9f}, {0.4f, 1.08f}, {0.8f, 0.9f}}));
         return Machine({{"Idle", idle}, {"Speech", speech}});
     }();
@@ -95,7 +88,7 @@ const engine::AnimatorControllerPtr& BalloonController() {
 
 const engine::AnimatorControllerPtr& CookerController() {
     static const auto controller = [] {
-        auto cook = Clip("cooker_cook", 0.6f, true);
+        auto cook = engine::AnimationClip::Make("cooker_cook", 0.6f, true);
         Scale(*cook, "Picture", AnimationCurve({{0.f, 1.f}, {0.3f, 1.06f}, {0.6f, 1.f}}));
         return Machine({{"Cook", cook}});
     }();

@@ -16,13 +16,6 @@ using engine::AnimatedProperty;
 using engine::AnimationCurve;
 using ClipPtr = std::shared_ptr<engine::AnimationClip>;
 
-ClipPtr Clip(const std::string& name, float length, bool loop) {
-    auto clip = std::make_shared<engine::AnimationClip>(name);
-    clip->SetLength(length);
-    clip->SetLooping(loop);
-    return clip;
-}
-
 void Shown(engine::AnimationClip& clip, const std::string& path, bool on) {
     clip.SetCurve(path, AnimatedProperty::Active, AnimationCurve::Constant(0.f, clip.length(), on ? 1.f : 0.f));
 }
@@ -65,7 +58,7 @@ engine::AnimatorControllerPtr Machine(const std::vector<State>& states, const st
 
 // A customer's body: one view shown (side, front or back), with or without the package in hand.
 ClipPtr Body(const std::string& name, const char* view, bool eating, float length, bool loop, float bob) {
-    auto clip = Clip(name, length, loop);
+    auto clip = engine::AnimationClip::Make(name, length, loop);
     for (const char* each : {SideView, FrontView, BackView}) Shown(*clip, each, each == view);
     Shown(*clip, SideHand, eating);
     Shown(*clip, FrontHand, eating);
@@ -85,7 +78,7 @@ ClipPtr Touch(const std::string& name, const char* mark, float length) {
 
 // A brother's face on "Sprite", bobbing when he walks.
 ClipPtr Face(const std::string& name, const std::string& sprite, float length, bool loop, float bob) {
-    auto clip = Clip(name, length, loop);
+    auto clip = engine::AnimationClip::Make(name, length, loop);
     clip->SetSpriteKeys("Sprite", {{0.f, sprite}});
     if (bob > 0.f) Bob(*clip, "Sprite", bob);
     return clip;
@@ -109,9 +102,9 @@ const engine::AnimatorControllerPtr& CustomerBodyController() {
 
 const engine::AnimatorControllerPtr& OrderBubbleController() {
     static const auto controller = [] {
-        auto idle = Clip("bubble_idle", 1.f, true);
+        auto idle = engine::AnimationClip::Make("bubble_idle", 1.f, true);
         Shown(*idle, "Complain", false);
-        auto complain = Clip("bubble_complain", 0.5f, false);
+        auto complain = engine::AnimationClip::Make("bubble_complain", 0.5f, false);
         Shown(*complain, "Complain", true);
         complain->SetCurve("", AnimatedProperty::LocalEulerZ, AnimationCurve({{0.f, 0.f}, {0.1f, 8.f}, {0.2f, -8.f}, {0.3f, 0.f}}));
         auto machine = Machine({{"Idle", idle, false}, {"Complain", complain, false}}, {"ComplainTrigger"});
@@ -125,9 +118,9 @@ const engine::AnimatorControllerPtr& OrderBubbleController() {
 
 const engine::AnimatorControllerPtr& DecorationController() {
     static const auto controller = [] {
-        auto stay = Clip("decoration_stay", 1.f, true);
+        auto stay = engine::AnimationClip::Make("decoration_stay", 1.f, true);
         Pulse(*stay, "", 1.f, 1.f);
-        auto selection = Clip("decoration_selection", 0.8f, true);
+        auto selection = engine::AnimationClip::Make("decoration_selection", 0.8f, true);
         Pulse(*selection, "", 1.f, 1.08f);
         return Machine({{"Stay", stay, false}, {"Customize_Selection", selection, false}});
     }();
@@ -175,7 +168,7 @@ const engine::AnimatorControllerPtr& VipFigureController() {
 
 const engine::AnimatorControllerPtr& VipButtonController() {
     static const auto controller = [] {
-        auto pop = Clip("button_vip", 0.5f, false);
+        auto pop = engine::AnimationClip::Make("button_vip", 0.5f, false);
         for (auto axis : {AnimatedProperty::LocalScaleX, AnimatedProperty::LocalScaleY})
             pop->SetCurve("Picture", axis, AnimationCurve({{0.f, 0.f}, {0.3f, 1.15f}, {0.5f, 1.f}}));
         return Machine({{"Button_vip", pop, false}});
@@ -185,9 +178,9 @@ const engine::AnimatorControllerPtr& VipButtonController() {
 
 const engine::AnimatorControllerPtr& PackageController() {
     static const auto controller = [] {
-        auto rest = Clip("package_rest", 1.f, true);
+        auto rest = engine::AnimationClip::Make("package_rest", 1.f, true);
         Pulse(*rest, "", 1.f, 1.f);
-        auto place = Clip("package_place", 0.25f, false);
+        auto place = engine::AnimationClip::Make("package_place", 0.25f, false);
         place->SetCurve("", AnimatedProperty::LocalScaleX, AnimationCurve({{0.f, 0.3f}, {0.15f, 1.15f}, {0.25f, 1.f}}));
         place->SetCurve("", AnimatedProperty::LocalScaleY, AnimationCurve({{0.f, 0.3f}, {0.15f, 1.15f}, {0.25f, 1.f}}));
         return Machine({{"Rest", rest, false}, {"Place", place, true, true}});
